@@ -1,0 +1,44 @@
+// Bridge transformer. No peak current is computed; the efficiency enters the rms current only.
+#include "bridge.h"
+
+#include "checked_math.h"
+
+namespace torvex {
+
+DesignResults BridgeResults(const DesignInputs& in) {
+  DesignResults r;
+  r.UdcMin = Store(Extended(in.UinMin) * 1.2);
+  r.UdcMax = Store(Extended(in.UinMax) * 1.35);
+  r.FluxPeak = Store(Extended(r.UdcMax) * in.DeltaB / r.UdcMin);
+  const double twiceDuty = Store(Extended(2) * in.DutyMax);  // exact: a power of two
+  r.RmsCurrent = Store(Extended(in.Pout) / (Sqrt(twiceDuty) * r.UdcMin) / in.Efficiency);
+  r.CoreConstant = Store(Sqrt(twiceDuty) * (Extended(0.05) * in.Pout) /
+                         (Extended(in.FreqKHz) * in.DeltaB * in.CurrentDensity * in.FillFactor));
+  r.Turns = Store(Extended(5) * r.UdcMin * in.DutyMax / (Extended(in.FreqKHz) * in.DeltaB * in.CoreArea));
+  r.WireArea = Store(Extended(r.RmsCurrent) / in.CurrentDensity);
+  r.WireDiameter = Store(Sqrt(Store(Extended(4) * r.WireArea * kOneOverPi)));
+  return r;
+}
+
+const SlotLayout kBridgeLayout{{
+    Shows(&DesignResults::UdcMin),
+    Shows(&DesignResults::UdcMax),
+    Shows(&DesignResults::FluxPeak),
+    Shows(&DesignResults::CoreConstant),
+    kBlankSlot,  // window area: not a bridge result
+    Shows(&DesignResults::Turns),
+    Shows(&DesignResults::WireDiameter),
+    Shows(&DesignResults::WireArea),
+    Shows(&DesignResults::RmsCurrent),
+    kBlankSlot,  // primary resistance
+    kBlankSlot,
+    kBlankSlot,
+    kBlankSlot,
+    kBlankSlot,
+}};
+
+SlotOutputs CalcBridge(const DesignInputs& inputs) {
+  return ArrangeSlots(kBridgeLayout, BridgeResults(inputs));
+}
+
+}  // namespace torvex

@@ -1,0 +1,50 @@
+// Flyback transformer. The peak current is taken from the AC minimum voltage as entered, and
+// the efficiency enters nothing.
+#include "flyback.h"
+
+#include "checked_math.h"
+
+namespace torvex {
+
+DesignResults FlybackResults(const DesignInputs& in) {
+  DesignResults r;
+  r.UdcMin = Store(Extended(in.UinMin) * 1.15);
+  r.UdcMax = Store(Extended(in.UinMax) * 1.35);
+  r.PeakCurrent = Store(Extended(2.2) * in.Pout / (Extended(in.UinMin) * in.DutyMax));
+  r.RmsCurrent = Store(Sqrt(in.DutyMax) * (Extended(0.7) * r.PeakCurrent));
+  r.TonMax = Store(Extended(1000) * in.DutyMax / in.FreqKHz);
+  r.Period = Store(Extended(1000) / in.FreqKHz);
+  r.CoreConstant = Store(Extended(0.16) * in.Pout /
+                         (Extended(in.FreqKHz) * in.DeltaB * in.CurrentDensity * in.FillFactor));
+  r.WindowArea = Store(Extended(1.5) * r.CoreConstant / in.CoreArea);
+  r.Turns = Store(Extended(r.UdcMin) * r.TonMax / (Extended(100) * in.DeltaB * in.CoreArea));
+  // 0.0012556, not 4 pi / 10000: the air-gap factor is the design's own constant.
+  r.AirGap = Store(Extended(0.0012556) * r.Turns * r.PeakCurrent / in.DeltaB);
+  r.Inductance = Store(Extended(r.UdcMin) * r.TonMax / r.PeakCurrent);
+  r.WireArea = Store(Extended(0.4) * r.PeakCurrent / in.CurrentDensity);
+  r.WireDiameter = Store(Sqrt(Store(Extended(4) * r.WireArea * kOneOverPi)));
+  return r;
+}
+
+const SlotLayout kFlybackLayout{{
+    Shows(&DesignResults::UdcMin),
+    Shows(&DesignResults::UdcMax),
+    Shows(&DesignResults::TonMax),
+    Shows(&DesignResults::Period),
+    Shows(&DesignResults::CoreConstant),
+    Shows(&DesignResults::WindowArea),
+    Shows(&DesignResults::Turns),
+    Shows(&DesignResults::AirGap),
+    Shows(&DesignResults::Inductance),
+    Shows(&DesignResults::PeakCurrent),
+    Shows(&DesignResults::RmsCurrent),
+    Shows(&DesignResults::WireDiameter),
+    Shows(&DesignResults::WireArea),
+    kUntouchedSlot,  // the primary resistance is never computed; the box keeps its text
+}};
+
+SlotOutputs CalcFlyback(const DesignInputs& inputs) {
+  return ArrangeSlots(kFlybackLayout, FlybackResults(inputs));
+}
+
+}  // namespace torvex

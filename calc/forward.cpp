@@ -1,0 +1,46 @@
+// Forward transformer.
+#include "forward.h"
+
+#include "checked_math.h"
+
+namespace torvex {
+
+DesignResults ForwardResults(const DesignInputs& in) {
+  DesignResults r;
+  r.UdcMin = Store(Extended(in.UinMin) * 1.2);
+  r.UdcMax = Store(Extended(in.UinMax) * 1.35);
+  r.FluxPeak = Store(Extended(r.UdcMax) * in.DeltaB / r.UdcMin);
+  r.PeakCurrent = Store(Extended(1.1) * in.Pout / (Extended(r.UdcMin) * in.DutyMax * in.Efficiency));
+  r.RmsCurrent = Store(Sqrt(in.DutyMax) * r.PeakCurrent);
+  r.CoreConstant = Store(Sqrt(in.DutyMax) * (Extended(0.2) * in.Pout) /
+                         (Extended(in.FreqKHz) * in.DeltaB * in.CurrentDensity * in.FillFactor *
+                          in.Efficiency));
+  r.Turns = Store(Extended(10) * r.UdcMin * in.DutyMax / (Extended(in.FreqKHz) * in.DeltaB * in.CoreArea));
+  // Formed afresh from the peak current, not from the rounded rms current.
+  r.WireArea = Store(Sqrt(in.DutyMax) * r.PeakCurrent / in.CurrentDensity);
+  r.WireDiameter = Store(Sqrt(Store(Extended(4) * r.WireArea * kOneOverPi)));
+  return r;
+}
+
+const SlotLayout kForwardLayout{{
+    Shows(&DesignResults::UdcMin),
+    Shows(&DesignResults::UdcMax),
+    Shows(&DesignResults::FluxPeak),
+    Shows(&DesignResults::CoreConstant),
+    kBlankSlot,  // window area: not a forward result
+    Shows(&DesignResults::Turns),
+    Shows(&DesignResults::PeakCurrent),
+    Shows(&DesignResults::WireDiameter),
+    Shows(&DesignResults::WireArea),
+    Shows(&DesignResults::RmsCurrent),
+    kBlankSlot,  // primary resistance
+    kBlankSlot,
+    kBlankSlot,
+    kBlankSlot,
+}};
+
+SlotOutputs CalcForward(const DesignInputs& inputs) {
+  return ArrangeSlots(kForwardLayout, ForwardResults(inputs));
+}
+
+}  // namespace torvex

@@ -1,0 +1,26 @@
+// The floating-point environment the calculations run in: round to nearest, 64-bit
+// significand, every exception masked. Faults are found by checked operations, never by traps.
+#pragma once
+
+#include <cfenv>
+
+namespace torvex {
+
+// Puts the floating-point unit into the calculation environment with no status flag set.
+// Called at start-up and after a caught floating-point fault.
+void InitFloatingPoint();
+
+// Runs a scope in the calculation environment and gives the caller's environment, status
+// flags included, back on every way out.
+class FloatingPointScope {
+ public:
+  FloatingPointScope();
+  ~FloatingPointScope();
+  FloatingPointScope(const FloatingPointScope&) = delete;
+  FloatingPointScope& operator=(const FloatingPointScope&) = delete;
+
+ private:
+  std::fenv_t saved_;
+};
+
+}  // namespace torvex
