@@ -1,0 +1,102 @@
+// Writes PNG pictures of the real windows for a reviewer: the start-up notice, the main window
+// in each topology after a worked example, a complaint, the error display, the exit question
+// and the About window. Usage: torvex_screenshots OUTPUT_FOLDER
+#include <cstdio>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "application_look.h"
+#include "modal_answerer.h"
+#include "radio_group.h"
+#include "torvex_application.h"
+
+using torvex::TForm1;
+using torvex::testing::ModalAnswerer;
+
+namespace {
+
+struct Example {
+  const char* file;
+  int item;
+  const char* inputs[10];
+};
+
+constexpr Example kExamples[] = {
+    {"main-flyback.png", 0, {"85", "265", "50", "100", "4", "0.4", "0.2", "0.45", "0.5", "0.8"}},
+    {"main-forward.png", 1, {"85", "265", "100", "100", "4", "0.4", "0.2", "0.45", "0.8", "0.85"}},
+    {"main-bridge.png", 2, {"85", "265", "100", "100", "4", "0.4", "0.2", "0.45", "0.8", "0.85"}},
+};
+
+void TypeInputs(TForm1& form, const char* const (&inputs)[10]) {
+  for (int box = 1; box <= 10; ++box) form.Edit(box)->setText(QString::fromUtf8(inputs[box - 1]));
+}
+
+bool Save(const QPixmap& picture, const QDir& folder, const char* file) {
+  const bool saved = picture.save(folder.filePath(QString::fromLatin1(file)));
+  std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(folder.filePath(QString::fromLatin1(file))));
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    return 2;
+  }
+  torvex::TorvexApplication app(argc, argv, QStringLiteral("Torvex"));
+  torvex::ApplyApplicationLook();
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  bool ok = true;
+
+  ModalAnswerer answerer;
+  answerer.KeepPictures(true);
+  answerer.AnswerWithKey(Qt::Key_Return);
+  TForm1 form(QStringLiteral("Torvex"));
+  ok &= Save(answerer.Seen().back().picture, folder, "startup-notice.png");
+
+  for (const Example& example : kExamples) {
+    // On the round indicator: a radio button takes clicks only on its indicator and text.
+    QAbstractButton* item = form.RadioGroup1->Items()[example.item];
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+    TypeInputs(form, example.inputs);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    ok &= Save(form.grab(), folder, example.file);
+  }
+
+  form.Edit(8)->setText(QStringLiteral("0.51"));
+  answerer.AnswerWithKey(Qt::Key_Return);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  ok &= Save(answerer.Seen().back().picture, folder, "complaint.png");
+
+  form.Edit(8)->setText(QStringLiteral("0.45"));
+  form.Edit(3)->setText(QStringLiteral("abc"));
+  answerer.AnswerWithKey(Qt::Key_Return);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  ok &= Save(answerer.Seen().back().picture, folder, "error-display.png");
+
+  answerer.AnswerWithClick(QMessageBox::No);
+  QTest::mouseClick(form.Button3, Qt::LeftButton);
+  ok &= Save(answerer.Seen().back().picture, folder, "exit-question.png");
+
+  QTest::mouseClick(form.Button4, Qt::LeftButton);
+  auto* about = qobject_cast<torvex::TForm2*>(QApplication::activeWindow());
+  if (about == nullptr) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* candidate = dynamic_cast<torvex::TForm2*>(window)) about = candidate;
+    }
+  }
+  if (about != nullptr) {
+    ok &= Save(about->grab(), folder, "about.png");
+    delete about;
+  } else {
+    ok = false;
+  }
+  return ok ? 0 : 1;
+}

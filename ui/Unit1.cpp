@@ -1,0 +1,212 @@
+// The main window and its handlers.
+#include "Unit1.h"
+
+#include <string>
+#include <variant>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Unit2.h"
+#include "application_message_box.h"
+#include "calculate_command.h"
+#include "decimal_mark_setting.h"
+#include "error_display.h"
+#include "main_window_description.h"
+#include "pictures.h"
+#include "plain_message.h"
+#include "radio_group.h"
+#include "result_panel.h"
+#include "topology.h"
+#include "window_placement.h"
+
+namespace torvex {
+
+namespace {
+
+const char* const kStartupNotice =
+    "请在输入已知条件时不要输入除数字和小数点以外的任何字符,否则程序将罢工没商量";
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Labels size themselves to their caption, as the layout expects.
+void SetCaption(QLabel* label, const QString& caption) {
+  label->setText(caption);
+  label->adjustSize();
+}
+
+QPushButton* MakeButton(const char* name, const char* caption, QRect geometry, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  button->setAutoDefault(false);  // Enter in an edit box triggers no command
+  return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(QString applicationTitle) : applicationTitle_(std::move(applicationTitle)) {
+  BuildControls();
+  WireHandlers();
+  RunGuarded(applicationTitle_, [this] { FormCreate(this); });
+}
+
+void TForm1::BuildControls() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Torvex V1.1"));
+  // Resizable, minimisable, no maximise box.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  resize(kMainWindowClientSize);
+
+  RadioGroup1 = new RadioGroup(QStringLiteral("工作模式选择"),
+                               {QStringLiteral("反激"), QStringLiteral("正激"), QStringLiteral("桥式")},
+                               this);
+  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  RadioGroup1->setGeometry(kRadioGroup1Rect);
+
+  GroupBox1 = new QGroupBox(QStringLiteral("已知条件"), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(kGroupBox1Rect);
+  GroupBox2 = new QGroupBox(QStringLiteral("计算结果"), this);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  GroupBox2->setGeometry(kGroupBox2Rect);
+  BuildPairs();
+
+  Button1 = MakeButton("Button1", "计算结果", kButtonRects[0], this);
+  Button2 = MakeButton("Button2", "清空数据", kButtonRects[1], this);
+  Button3 = MakeButton("Button3", "结束程序", kButtonRects[2], this);
+  Button4 = MakeButton("Button4", "关于", kButtonRects[3], this);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(kImage1Rect);
+  // Drawn from its top-left corner: the picture is wider than the control and its right
+  // edge is cut off rather than scaled.
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setPixmap(SchematicPicture());
+
+  SetTabOrder();
+}
+
+void TForm1::BuildPairs() {
+  for (int pair = 1; pair <= kPairCount; ++pair) {
+    QGroupBox* group = pair < kFirstResultPair ? GroupBox1 : GroupBox2;
+    auto* label = new QLabel(group);
+    label->setObjectName(QStringLiteral("Label%1").arg(pair));
+    label->move(LabelPosition(pair));
+    auto* edit = new QLineEdit(group);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(pair));
+    edit->setGeometry(QRect(EditPosition(pair), kEditSize));
+    edit->setReadOnly(pair >= kFirstResultPair);
+    if (const char* hint = EditHint(pair)) edit->setToolTip(QString::fromUtf8(hint));
+    // Screen readers name each box by the caption above it.
+    label->setBuddy(edit);
+    labels_[pair - 1] = label;
+    edits_[pair - 1] = edit;
+  }
+}
+
+void TForm1::WireHandlers() {
+  const auto guard = [this](void (TForm1::*handler)(QObject*), QObject* sender) {
+    return [this, handler, sender] { RunGuarded(applicationTitle_, [&] { (this->*handler)(sender); }); };
+  };
+  connect(RadioGroup1, &RadioGroup::Click, this, guard(&TForm1::RadioGroup1Click, RadioGroup1));
+  connect(Button1, &QPushButton::clicked, this, guard(&TForm1::Button1Click, Button1));
+  connect(Button2, &QPushButton::clicked, this, guard(&TForm1::Button2Click, Button2));
+  connect(Button3, &QPushButton::clicked, this, guard(&TForm1::Button3Click, Button3));
+  connect(Button4, &QPushButton::clicked, this, guard(&TForm1::Button4Click, Button4));
+}
+
+// The selector, the inputs, the results, then the buttons in number order; hidden boxes are
+// skipped by Qt itself.
+void TForm1::SetTabOrder() {
+  QList<QWidget*> chain;
+  for (QWidget* item : RadioGroup1->Items()) chain.append(item);
+  for (QLineEdit* edit : edits_) chain.append(edit);
+  chain.append({Button1, Button2, Button3, Button4});
+  for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm1::SetActiveControl(QWidget* control) {
+  activateWindow();
+  control->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::FormCreate(QObject*) {
+  for (int pair = 1; pair < kFirstResultPair; ++pair) {
+    SetCaption(Label(pair), QString::fromUtf8(InputCaption(pair)));
+  }
+  const ResultCaptions& results = ResultCaptionsOf(Topology::Flyback);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    SetCaption(Label(kFirstResultPair + slot), FromUtf8(results[slot]));
+  }
+
+  MoveToScreenCentre(this);
+  show();
+
+  ApplicationMessageBox(QString::fromUtf8(kStartupNotice), QStringLiteral("温馨提示"),
+                        QMessageBox::Ok, QMessageBox::Ok, QMessageBox::NoIcon);
+  SetActiveControl(Edit(1));
+}
+
+void TForm1::Button1Click(QObject*) {
+  std::array<std::string, kInputCount> texts;
+  InputTexts views;
+  for (int box = 1; box <= kInputCount; ++box) {
+    texts[box - 1] = Edit(box)->text().toStdString();
+    views[box - 1] = texts[box - 1];
+  }
+  const CalculateOutcome outcome =
+      RunCalculateCommand(views, RadioGroup1->ItemIndex(), CurrentDecimalMark());
+
+  if (const auto* complaint = std::get_if<InputComplaint>(&outcome)) {
+    ShowPlainMessage(applicationTitle_, FromUtf8(complaint->text));
+    SetActiveControl(Edit(complaint->box));
+    return;
+  }
+  const SlotTexts& slotTexts = std::get<SlotTexts>(outcome);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (slotTexts[slot]) Edit(kFirstResultPair + slot)->setText(FromUtf8(*slotTexts[slot]));
+  }
+}
+
+void TForm1::RadioGroup1Click(QObject*) {
+  const Topology topology = TopologyFromItemIndex(RadioGroup1->ItemIndex());
+  const ResultCaptions& captions = ResultCaptionsOf(topology);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    SetCaption(Label(kFirstResultPair + slot), FromUtf8(captions[slot]));
+  }
+  const int shown = ShownSlotCount(topology);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    Edit(kFirstResultPair + slot)->setVisible(slot < shown);
+  }
+  // Hidden boxes are emptied too, so they come back empty.
+  for (int slot = 0; slot < kSlotCount; ++slot) Edit(kFirstResultPair + slot)->setText(QString());
+  SetActiveControl(Edit(1));
+}
+
+void TForm1::Button2Click(QObject*) {
+  for (QLineEdit* edit : edits_) edit->setText(QString());
+}
+
+void TForm1::Button3Click(QObject*) {
+  const auto answer = ApplicationMessageBox(
+      QStringLiteral("你确定要退出程序吗?"), QStringLiteral("结束程序"),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::NoIcon);
+  if (answer == QMessageBox::Yes) close();
+}
+
+void TForm1::Button4Click(QObject*) {
+  // Owned by no window: the application destroys it when it is closed or the program ends.
+  auto* about = new TForm2();
+  about->raise();
+  about->activateWindow();
+}
+
+}  // namespace torvex

@@ -1,0 +1,59 @@
+// The main window: the ten known conditions, the topology selector, the fourteen result boxes
+// and the four command buttons. It moves texts between its boxes and the calculation core.
+#pragma once
+
+#include <array>
+
+#include <QString>
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace torvex {
+
+class RadioGroup;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the controls from the stored description, then runs FormCreate, which shows the
+  // window and the start-up notice.
+  explicit TForm1(QString applicationTitle);
+
+  RadioGroup* RadioGroup1 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QLabel* Image1 = nullptr;
+
+  // Label1..Label24 and Edit1..Edit24 by their number.
+  QLabel* Label(int number) const { return labels_.at(number - 1); }
+  QLineEdit* Edit(int number) const { return edits_.at(number - 1); }
+
+  void FormCreate(QObject* sender);
+  void Button3Click(QObject* sender);
+  void RadioGroup1Click(QObject* sender);
+  void Button2Click(QObject* sender);
+  void Button1Click(QObject* sender);
+  void Button4Click(QObject* sender);
+
+ private:
+  void BuildControls();
+  void BuildPairs();
+  void WireHandlers();
+  void SetTabOrder();
+  void SetActiveControl(QWidget* control);
+
+  std::array<QLabel*, 24> labels_{};
+  std::array<QLineEdit*, 24> edits_{};
+  const QString applicationTitle_;
+};
+
+}  // namespace torvex

@@ -1,0 +1,16 @@
+// The look every window of the program shares: the classic "Windows" widget style and an 8-point
+// sans-serif font whose Chinese glyphs come from WenQuanYi Micro Hei.
+#pragma once
+
+#include <QFont>
+
+namespace torvex {
+
+// The window font: 8 points, Latin from a sans-serif face, Chinese in Simplified forms.
+QFont WindowFont();
+
+// Sets the style, the application font (message boxes use it too) and the tooltip font.
+// Call once after the application object exists.
+void ApplyApplicationLook();
+
+}  // namespace torvex
