@@ -1,0 +1,32 @@
+// Where in a sweep's rows the topology and the ten input texts stand, found from the header.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "csv_reader.h"
+#include "design_inputs.h"
+
+namespace torvex::cli {
+
+// The columns every sweep must have: the topology, then the inputs in box order.
+inline constexpr std::array<std::string_view, 1 + kInputCount> kDesignColumnNames{
+    "topology",       "UinMin",     "UinMax", "Pout",    "FreqKHz",  "CurrentDensity",
+    "FillFactor",     "DeltaB",     "DutyMax", "CoreArea", "Efficiency",
+};
+
+struct DesignColumns {
+  std::size_t topology = 0;
+  std::array<std::size_t, kInputCount> inputs{};  // inputs[0] holds the text of Edit1
+};
+
+// The name of a header field; a byte order mark before the first is not part of it.
+std::string_view HeaderName(const CsvRecord& header, std::size_t index);
+
+// The positions of the required columns, or a message naming those missing or repeated.
+std::variant<DesignColumns, std::string> FindDesignColumns(const CsvRecord& header);
+
+}  // namespace torvex::cli

@@ -1,0 +1,69 @@
+#include "sweep_row.h"
+
+#include <optional>
+#include <variant>
+
+#include "errors.h"
+#include "fp_environment.h"
+#include "topology_name.h"
+
+namespace torvex::cli {
+namespace {
+
+RowOutcome Malformed(std::string message) {
+  RowOutcome outcome;
+  outcome.status = RowStatus::Error;
+  outcome.message = std::move(message);
+  return outcome;
+}
+
+std::optional<std::string> StructuralProblem(const CsvRecord& row, std::size_t headerFieldCount) {
+  if (row.TooLong()) return "the row is longer than " + std::to_string(kMaxRecordSize) + " bytes";
+  if (row.UnterminatedQuote()) return std::string("the input ends inside a quoted field");
+  if (row.FieldCount() != headerFieldCount) {
+    return "the row has " + std::to_string(row.FieldCount()) + " fields, the header has " +
+           std::to_string(headerFieldCount);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+RowOutcome EvaluateRow(const CsvRecord& row, const DesignColumns& columns, std::size_t headerFieldCount,
+                       char decimalMark) {
+  if (std::optional<std::string> problem = StructuralProblem(row, headerFieldCount)) {
+    return Malformed(std::move(*problem));
+  }
+  const std::string_view topologyName = row.Field(columns.topology);
+  const std::optional<Topology> topology = TopologyFromName(topologyName);
+  if (!topology) {
+    return Malformed("unknown topology '" + std::string(topologyName) +
+                     "' (expected flyback, forward, bridge, 0, 1 or 2)");
+  }
+
+  InputTexts texts;
+  for (int input = 0; input < kInputCount; ++input) texts[input] = row.Field(columns.inputs[input]);
+
+  RowOutcome outcome;
+  outcome.topology = *topology;
+  try {
+    auto read = ReadDesignInputs(texts, decimalMark);
+    if (auto* complaint = std::get_if<InputComplaint>(&read)) {
+      outcome.status = RowStatus::Complaint;
+      outcome.message = std::move(complaint->text);
+      outcome.focusBox = complaint->box;
+      return outcome;
+    }
+    outcome.results = CalcResults(*topology, std::get<DesignInputs>(read));
+  } catch (const EMathError& e) {
+    InitFloatingPoint();  // the next row starts from a clean environment
+    outcome.status = RowStatus::Error;
+    outcome.message = ErrorDisplayText(e.Message());
+  } catch (const EConvertError& e) {
+    outcome.status = RowStatus::Error;
+    outcome.message = ErrorDisplayText(e.Message());
+  }
+  return outcome;
+}
+
+}  // namespace torvex::cli

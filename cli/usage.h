@@ -1,0 +1,15 @@
+// The texts of --help and --version.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+namespace torvex::cli {
+
+std::string_view UsageText();
+std::string_view VersionText();
+
+// "torvex-calc: message" and a pointer to --help, for every usage error.
+void PrintUsageError(std::FILE* err, std::string_view message);
+
+}  // namespace torvex::cli

@@ -1,0 +1,260 @@
+// One design through the real executable: the printed slots of each topology, complaints with
+// the option to fix, error display texts, decimal marks, usage errors and exit statuses.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "design_options.h"
+#include "program_run.h"
+
+namespace torvex::cli::testing {
+namespace {
+
+std::vector<std::string> WithFirst(std::string arg, std::vector<std::string> args) {
+  args.insert(args.begin(), std::move(arg));
+  return args;
+}
+
+struct SuccessCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string expectedOut;
+};
+
+// Test names in listings show the case, not its bytes.
+void PrintTo(const SuccessCase& c, std::ostream* os) { *os << c.name; }
+
+class SingleDesignSucceeds : public ::testing::TestWithParam<SuccessCase> {};
+
+TEST_P(SingleDesignSucceeds, PrintsEveryCaptionedSlot) {
+  const ProgramRun run = RunCalc(GetParam().args);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.out, GetParam().expectedOut);
+  EXPECT_EQ(run.err, "");
+}
+
+// The flyback example leaves slot 14 untouched and forward/bridge blank some shown slots:
+// those lines carry the caption and an empty text.
+const std::string kFlybackOut =
+    "最小直流电压(V)\t97.75\n"
+    "最大直流电压(V)\t357.75\n"
+    "开关管最大导通时间t(us)\t4.5\n"
+    "周期T(us)\t10\n"
+    "磁芯常数WS(cm4)\t0.25\n"
+    "窗口面积S(cm2)\t0.75\n"
+    "初级匝数N(T)\t43.9875\n"
+    "磁芯气隙l(mm)\t0.794167\n"
+    "初级电感量L(uH)\t152.956534090909\n"
+    "峰值电流If(A)\t2.87581699346405\n"
+    "有效电流Irms(A)\t1.35040968052928\n"
+    "初级线径d(mm)\t0.605111176321929\n"
+    "线截面积S(mm2)\t0.287581699346405\n"
+    "初级直流电阻R(ohm)\t\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Topologies, SingleDesignSucceeds,
+    ::testing::Values(
+        SuccessCase{"FlybackByDefault", Args(kFlybackExample), kFlybackOut},
+        SuccessCase{"FlybackNamed", Args(kFlybackExample, {{"--topology", "flyback"}}), kFlybackOut},
+        SuccessCase{"Forward", Args(kForwardBridgeExample, {{"--topology", "forward"}}),
+                    "最小直流电压(V)\t102\n"
+                    "最大直流电压(V)\t357.75\n"
+                    "磁通峰值Bmax\t0.701470588235294\n"
+                    "磁芯常数WS(cm4)\t0.493250289154365\n"
+                    "窗口面积S(cm2)\t\n"
+                    "初级匝数N(T)\t28.6875\n"
+                    "峰值电流If(A)\t2.81942842496476\n"
+                    "初级线径d(mm)\t0.775904411779015\n"
+                    "线截面积S(mm2)\t0.472832521193727\n"
+                    "有效电流Irms(A)\t1.89133008477491\n"
+                    "初级直流电阻R(ohm)\t\n"},
+        // The "=" form of an option, as in --topology=bridge.
+        SuccessCase{"Bridge", WithFirst("--topology=bridge", Args(kForwardBridgeExample)),
+                    "最小直流电压(V)\t102\n"
+                    "最大直流电压(V)\t357.75\n"
+                    "磁通过冲Bmax\t0.701470588235294\n"
+                    "磁芯常数WS(cm4)\t0.148231765320393\n"
+                    "窗口面积S(cm2)\t\n"
+                    "初级匝数N(T)\t14.34375\n"
+                    "初级线径d(mm)\t0.622091661014159\n"
+                    "线截面积S(mm2)\t0.303948256456015\n"
+                    "有效电流Irms(A)\t1.21579302582406\n"
+                    "初级直流电阻R(ohm)\t\n"},
+        SuccessCase{"DecimalComma",
+                    Args(kFlybackExample, {{"--decimal-mark", ","},
+                                           {"--fill-factor", "0,4"},
+                                           {"--delta-b", "0,2"},
+                                           {"--duty-max", "0,45"},
+                                           {"--core-area", "0,5"},
+                                           {"--efficiency", "0,8"}}),
+                    "最小直流电压(V)\t97,75\n"
+                    "最大直流电压(V)\t357,75\n"
+                    "开关管最大导通时间t(us)\t4,5\n"
+                    "周期T(us)\t10\n"
+                    "磁芯常数WS(cm4)\t0,25\n"
+                    "窗口面积S(cm2)\t0,75\n"
+                    "初级匝数N(T)\t43,9875\n"
+                    "磁芯气隙l(mm)\t0,794167\n"
+                    "初级电感量L(uH)\t152,956534090909\n"
+                    "峰值电流If(A)\t2,87581699346405\n"
+                    "有效电流Irms(A)\t1,35040968052928\n"
+                    "初级线径d(mm)\t0,605111176321929\n"
+                    "线截面积S(mm2)\t0,287581699346405\n"
+                    "初级直流电阻R(ohm)\t\n"}),
+    [](const auto& info) { return info.param.name; });
+
+struct FailureCase {
+  std::string name;
+  std::vector<std::string> args;
+  int exitStatus;
+  std::string expectedErr;
+};
+
+// Test names in listings show the case, not its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class SingleDesignFails : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(SingleDesignFails, ReportsOnStandardErrorOnly) {
+  const ProgramRun run = RunCalc(GetParam().args);
+  EXPECT_EQ(run.exitStatus, GetParam().exitStatus);
+  EXPECT_EQ(run.err, GetParam().expectedErr);
+  EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Complaints, SingleDesignFails,
+    ::testing::Values(
+        FailureCase{"NoOptionsIsAllBoxesEmpty", {}, 1, "你还没有输入最低输入电压 (--uin-min)\n"},
+        FailureCase{"MissingOptionIsEmptyBox", Args(kFlybackExample, {{"--pout", std::nullopt}}), 1,
+                    "你还没有输入开关电源的输出功率 (--pout)\n"},
+        FailureCase{"EmptyTextIsEmptyBox", Args(kFlybackExample, {{"--core-area", ""}}), 1,
+                    "你还没有输入磁芯截面积 (--core-area)\n"},
+        FailureCase{"NegativeValueReachesValidation", Args(kFlybackExample, {{"--pout", "-1"}}), 1,
+                    "你输入的开关电源的输出功率有误,请重新输入 (--pout)\n"},
+        FailureCase{"SwappedVoltagesFocusMinimum",
+                    Args(kFlybackExample, {{"--uin-min", "265"}, {"--uin-max", "85"}}), 1,
+                    "数据输入有误,最低输入电压大于了最高输入电压,请重新输入 (--uin-min)\n"},
+        FailureCase{"DutyAboveHalf", Args(kFlybackExample, {{"--duty-max", "0.51"}}), 1,
+                    "你输入的最大占空比有误,请重新输入 (--duty-max)\n"},
+        FailureCase{"FlybackStillNeedsEfficiency", Args(kFlybackExample, {{"--efficiency", std::nullopt}}), 1,
+                    "你还没有预设开关电源的工作效率 (--efficiency)\n"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, SingleDesignFails,
+    ::testing::Values(
+        FailureCase{"TextIsNoNumber", Args(kFlybackExample, {{"--pout", "abc"}}), 2,
+                    "'abc' is not a valid floating point value.\n"},
+        FailureCase{"BlankIsNoNumber", Args(kFlybackExample, {{"--pout", " "}}), 2,
+                    "' ' is not a valid floating point value.\n"},
+        FailureCase{"PointUnderDecimalComma", Args(kFlybackExample, {{"--decimal-mark", ","}}), 2,
+                    "'0.4' is not a valid floating point value.\n"},
+        FailureCase{"InputBeyondDoubleRange", Args(kFlybackExample, {{"--uin-min", "1e400"}}), 2,
+                    "Floating point overflow.\n"},
+        FailureCase{"FlybackTonMaxOverflows", Args(kFlybackExample, {{"--freq-khz", "1e-320"}}), 2,
+                    "Floating point overflow.\n"},
+        FailureCase{"FlybackPeakCurrentUnderflowsToZero",
+                    Args(kFlybackExample,
+                         {{"--pout", "5e-324"}, {"--uin-min", "5000"}, {"--uin-max", "5000"}, {"--duty-max", "0.5"}}),
+                    2, "Floating point division by zero.\n"},
+        FailureCase{"ForwardPeakCurrentOverflows",
+                    Args(kForwardBridgeExample, {{"--topology", "forward"}, {"--uin-min", "1e-307"}}), 2,
+                    "Floating point overflow.\n"}),
+    [](const auto& info) { return info.param.name; });
+
+struct UsageCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string errorMentions;
+};
+
+// Test names in listings show the case, not its bytes.
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrors, ExitWith64AndPointToHelp) {
+  const ProgramRun run = RunCalc(GetParam().args);
+  EXPECT_EQ(run.exitStatus, 64);
+  EXPECT_NE(run.err.find(GetParam().errorMentions), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, UsageErrors,
+    ::testing::Values(UsageCase{"UnknownOption", Args(kFlybackExample, {{"--power", "50"}}), "--power"},
+                      UsageCase{"UnknownTopology", Args(kFlybackExample, {{"--topology", "push-pull"}}),
+                                "push-pull"},
+                      UsageCase{"TwoCharacterMark", Args(kFlybackExample, {{"--decimal-mark", ",,"}}),
+                                "--decimal-mark"},
+                      UsageCase{"EmptyMark", Args(kFlybackExample, {{"--decimal-mark", ""}}), "--decimal-mark"},
+                      UsageCase{"MultiByteMark", Args(kFlybackExample, {{"--decimal-mark", "·"}}),
+                                "--decimal-mark"},
+                      UsageCase{"MissingValue", {"--uin-min", "85", "--pout"}, "--pout"},
+                      UsageCase{"OptionTwice", {"--pout", "50", "--pout", "60"}, "--pout"},
+                      UsageCase{"StrayArgument", {"50"}, "50"},
+                      UsageCase{"DesignOptionWithCsv", {"--csv", "--pout", "50"}, "--pout"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(InformationOptions, HelpGoesToStandardOutput) {
+  const ProgramRun run = RunCalc({"--help"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_TRUE(run.out.starts_with("Usage: torvex-calc")) << run.out;
+  EXPECT_NE(run.out.find("--csv"), std::string::npos);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(InformationOptions, VersionNamesProgramAndVersion) {
+  const ProgramRun run = RunCalc({"--version"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.out, "torvex-calc 1.1\n");
+  EXPECT_EQ(run.err, "");
+}
+
+// The default mark comes from the user's locale. Only C locales are installed here, so a
+// German one (decimal comma) is compiled into a private directory for the duration.
+class LocaleDecimalMark : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char dir[] = "/tmp/torvex-locale-XXXXXX";
+    if (mkdtemp(dir) == nullptr) return;
+    localeDir_ = dir;
+    const std::string command = "localedef -i de_DE -f UTF-8 " + localeDir_ + "/de_DE.UTF-8 >/dev/null 2>&1";
+    localeBuilt_ = std::system(command.c_str()) == 0;
+  }
+  static void TearDownTestSuite() {
+    if (!localeDir_.empty()) std::system(("rm -rf " + localeDir_).c_str());
+  }
+  void SetUp() override {
+    if (!localeBuilt_) GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
+  }
+  static std::vector<std::string> GermanEnvironment() {
+    return {"LOCPATH=" + localeDir_, "LC_ALL=de_DE.UTF-8"};
+  }
+
+  static inline std::string localeDir_;
+  static inline bool localeBuilt_ = false;
+};
+
+TEST_F(LocaleDecimalMark, CommaLocaleParsesAndPrintsCommas) {
+  const ProgramRun run =
+      RunCalc(Args(kFlybackExample, {{"--fill-factor", "0,4"}, {"--delta-b", "0,2"}, {"--duty-max", "0,45"},
+                                     {"--core-area", "0,5"}, {"--efficiency", "0,8"}}),
+              {}, GermanEnvironment());
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("最小直流电压(V)\t97,75\n")) << run.out;
+}
+
+TEST_F(LocaleDecimalMark, OptionOverridesLocale) {
+  const ProgramRun run = RunCalc(Args(kFlybackExample, {{"--decimal-mark", "."}}), {}, GermanEnvironment());
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("最小直流电压(V)\t97.75\n")) << run.out;
+}
+
+}  // namespace
+}  // namespace torvex::cli::testing
