@@ -1,29 +1,51 @@
 #include "csv_writer.h"
 
+#include <algorithm>
+
 namespace torvex::cli {
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+bool NeedsQuotes(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return c == ',' || c == '"' || c == '\n' || c == '\r'; });
+}
+
+}  // namespace
+
+CsvWriter::CsvWriter(std::FILE* out) : out_(out) { buffer_.reserve(kBlockSize + 1024); }
+
+CsvWriter::~CsvWriter() { Flush(); }
 
 void CsvWriter::Field(std::string_view text) {
-  if (rowStarted_) std::fputc(',', out_);
+  if (rowStarted_) buffer_ += ',';
   rowStarted_ = true;
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    std::fwrite(text.data(), 1, text.size(), out_);
+  if (!NeedsQuotes(text)) {
+    buffer_ += text;
     return;
   }
-  std::fputc('"', out_);
-  for (std::size_t start = 0;;) {
-    const std::size_t quote = text.find('"', start);
-    const std::size_t stop = quote == std::string_view::npos ? text.size() : quote + 1;
-    std::fwrite(text.data() + start, 1, stop - start, out_);
-    if (quote == std::string_view::npos) break;
-    std::fputc('"', out_);  // a quote inside a quoted field is doubled
-    start = stop;
+  buffer_ += '"';
+  for (const char c : text) {
+    if (c == '"') buffer_ += '"';  // a quote inside a quoted field is doubled
+    buffer_ += c;
   }
-  std::fputc('"', out_);
+  buffer_ += '"';
 }
 
 void CsvWriter::EndRow() {
-  std::fputc('\n', out_);
+  buffer_ += '\n';
   rowStarted_ = false;
+  if (buffer_.size() >= kBlockSize) {
+    std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+    buffer_.clear();
+  }
+}
+
+void CsvWriter::Flush() {
+  std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+  buffer_.clear();
+  std::fflush(out_);
 }
 
 }  // namespace torvex::cli

@@ -2,20 +2,29 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace torvex::cli {
 
+// Rows collect in a buffer of the writer's own and reach the stream in large blocks, or when
+// Flush is called.
 class CsvWriter {
  public:
-  explicit CsvWriter(std::FILE* out) : out_(out) {}
+  explicit CsvWriter(std::FILE* out);
+  ~CsvWriter();
+  CsvWriter(const CsvWriter&) = delete;
+  CsvWriter& operator=(const CsvWriter&) = delete;
 
   void Field(std::string_view text);
   // Rows end in LF alone, as Unix tools expect; readers of RFC 4180 accept it.
   void EndRow();
+  // Hands everything written so far to the stream and flushes the stream.
+  void Flush();
 
  private:
   std::FILE* out_;
+  std::string buffer_;
   bool rowStarted_ = false;
 };
 

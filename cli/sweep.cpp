@@ -28,11 +28,11 @@ int Sweep(int fd, const std::string& csvFile, char decimalMark, std::FILE* out, 
   // Everything calculated so far goes out before the program waits for more input, so rows
   // piped in one by one get their answers at once, while a file is still written in big
   // blocks.
-  CsvReader reader([fd, out](char* buffer, std::size_t capacity) {
-    std::fflush(out);
+  CsvWriter writer(out);
+  CsvReader reader([fd, &writer](char* buffer, std::size_t capacity) {
+    writer.Flush();
     return ReadSome(fd, buffer, capacity);
   });
-  CsvWriter writer(out);
   CsvRecord record;
   try {
     if (!reader.Next(record)) {
@@ -57,7 +57,7 @@ int Sweep(int fd, const std::string& csvFile, char decimalMark, std::FILE* out, 
                     decimalMark);
     }
   } catch (const std::system_error& e) {
-    std::fflush(out);
+    writer.Flush();
     std::fprintf(err, "torvex-calc: cannot read %s: %s\n", csvFile.c_str(), e.code().message().c_str());
     return kExitIoError;
   }

@@ -16,9 +16,11 @@ std::string WrittenRow(const std::vector<std::string>& fields) {
   char* text = nullptr;
   std::size_t size = 0;
   std::FILE* out = open_memstream(&text, &size);
-  CsvWriter writer(out);
-  for (const std::string& field : fields) writer.Field(field);
-  writer.EndRow();
+  {
+    CsvWriter writer(out);
+    for (const std::string& field : fields) writer.Field(field);
+    writer.EndRow();
+  }
   std::fclose(out);
   std::string row(text, size);
   std::free(text);
