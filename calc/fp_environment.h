@@ -2,7 +2,7 @@
 // significand, every exception masked. Faults are found by checked operations, never by traps.
 #pragma once
 
-#include <cfenv>
+#include <cstdint>
 
 namespace torvex {
 
@@ -10,8 +10,8 @@ namespace torvex {
 // Called at start-up and after a caught floating-point fault.
 void InitFloatingPoint();
 
-// Runs a scope in the calculation environment and gives the caller's environment, status
-// flags included, back on every way out.
+// Runs a scope in the calculation environment and gives the caller's environment back on
+// every way out: the x87 control word, the x87 exception flags and MXCSR, exactly as found.
 class FloatingPointScope {
  public:
   FloatingPointScope();
@@ -20,7 +20,9 @@ class FloatingPointScope {
   FloatingPointScope& operator=(const FloatingPointScope&) = delete;
 
  private:
-  std::fenv_t saved_;
+  std::uint16_t savedControlWord_;
+  std::uint16_t savedExceptionFlags_;
+  std::uint32_t savedMxcsr_;
 };
 
 }  // namespace torvex

@@ -1,8 +1,11 @@
 // Text to number: digit-by-digit accumulation and power-of-ten scaling in the extended format.
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "errors.h"
 #include "fp_environment.h"
+#include "integer_scaling.h"
 #include "number_text.h"
 #include "powers_of_ten.h"
 
@@ -18,36 +21,36 @@ constexpr int kExponentDigitLimit = 500;
 // From 10^-5120 on the scale factor itself is beyond the extended range; the value is zero.
 constexpr long long kVanishingPowerOfTen = -5120;
 
-// Each digit is two roundings, times ten and then plus the digit, as a person writing the
-// number digit by digit would compute it.
-long double AccumulateDigit(long double v, char digit) {
-  v = v * 10;
-  return v + (digit - '0');
-}
+struct NumberSyntax {
+  bool negative = false;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+  long long powerOfTen = 0;  // the exponent less the number of fraction digits
+};
 
-}  // namespace
-
-long double ParseNumber(std::string_view text, char decimalMark) {
-  const FloatingPointScope environment;
+std::optional<NumberSyntax> ReadSyntax(std::string_view text, char decimalMark) {
   const char* p = text.data();
   const char* const end = p + text.size();
   const auto skipBlanks = [&] {
     while (p != end && *p == ' ') ++p;
   };
+  const auto readDigits = [&] {
+    const char* const start = p;
+    while (p != end && IsDigit(*p)) ++p;
+    return std::string_view(start, static_cast<std::size_t>(p - start));
+  };
 
+  NumberSyntax syntax;
   skipBlanks();
-  bool negative = false;
-  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (p != end && (*p == '+' || *p == '-')) syntax.negative = *p++ == '-';
 
   const char* const mantissaStart = p;
-  long double v = 0;
-  while (p != end && IsDigit(*p)) v = AccumulateDigit(v, *p++);
-  long long fractionDigits = 0;
+  syntax.integerDigits = readDigits();
   if (p != end && *p == decimalMark) {
     ++p;
-    for (; p != end && IsDigit(*p); ++fractionDigits) v = AccumulateDigit(v, *p++);
+    syntax.fractionDigits = readDigits();
   }
-  if (p == mantissaStart) throw EConvertError(text);
+  if (p == mantissaStart) return std::nullopt;
 
   int exponent = 0;
   if (p != end && (*p == 'e' || *p == 'E')) {
@@ -58,18 +61,58 @@ long double ParseNumber(std::string_view text, char decimalMark) {
     if (negativeExponent) exponent = -exponent;
   }
   skipBlanks();
-  if (p != end) throw EConvertError(text);
+  if (p != end) return std::nullopt;
 
-  // Too many mantissa digits overflow the accumulator; it then stays infinite through scaling.
-  const long long powerOfTen = exponent - fractionDigits;
-  if (powerOfTen <= kVanishingPowerOfTen) {
-    if (std::isinf(v)) throw EConvertError(text);
-    v = 0;
-  } else {
-    v = ScaleByPowerOfTen(v, static_cast<int>(powerOfTen));
+  syntax.powerOfTen = exponent - static_cast<long long>(syntax.fractionDigits.size());
+  return syntax;
+}
+
+// The mantissa digits as one integer, while they fit in 64 bits: up to there every step of the
+// extended accumulation is exact.
+std::optional<std::uint64_t> IntegerMantissa(const NumberSyntax& syntax) {
+  std::uint64_t value = 0;
+  for (const std::string_view digits : {syntax.integerDigits, syntax.fractionDigits}) {
+    for (const char c : digits) {
+      const auto digit = static_cast<std::uint64_t>(c - '0');
+      if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+      value = value * 10 + digit;
+    }
   }
-  if (std::isinf(v)) throw EConvertError(text);
-  return negative ? -v : v;
+  return value;
+}
+
+// The general path: each digit is two roundings, times ten and then plus the digit; then up to
+// three rounded scaling steps. Nothing is given for a value beyond the extended range.
+std::optional<long double> ExtendedMagnitude(const NumberSyntax& syntax) {
+  const FloatingPointScope environment;
+  long double v = 0;
+  for (const std::string_view digits : {syntax.integerDigits, syntax.fractionDigits}) {
+    for (const char c : digits) {
+      v = v * 10;
+      v = v + (c - '0');
+    }
+  }
+  // Too many mantissa digits overflow the accumulator, which then stays infinite.
+  if (std::isinf(v)) return std::nullopt;
+  if (syntax.powerOfTen <= kVanishingPowerOfTen) return 0.0L;
+  v = ScaleByPowerOfTen(v, static_cast<int>(syntax.powerOfTen));
+  if (std::isinf(v)) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+long double ParseNumber(std::string_view text, char decimalMark) {
+  const std::optional<NumberSyntax> syntax = ReadSyntax(text, decimalMark);
+  if (!syntax) throw EConvertError(text);
+
+  // Short mantissas with small exponents, what people type, are scaled by one exact power of
+  // ten: a single rounding that integer arithmetic reproduces exactly.
+  std::optional<long double> magnitude;
+  if (const auto integer = IntegerMantissa(*syntax)) magnitude = ScaleInIntegers(*integer, syntax->powerOfTen);
+  if (!magnitude) magnitude = ExtendedMagnitude(*syntax);
+  if (!magnitude) throw EConvertError(text);
+  return syntax->negative ? -*magnitude : *magnitude;
 }
 
 }  // namespace torvex

@@ -1,0 +1,111 @@
+#include "integer_scaling.h"
+
+#include <bit>
+#include <cstring>
+
+namespace torvex {
+namespace {
+
+using Wide = unsigned __int128;
+
+constexpr std::uint64_t kPowersOfFive[kMaxExactPowerOfTen + 1] = {
+    1ULL,
+    5ULL,
+    25ULL,
+    125ULL,
+    625ULL,
+    3125ULL,
+    15625ULL,
+    78125ULL,
+    390625ULL,
+    1953125ULL,
+    9765625ULL,
+    48828125ULL,
+    244140625ULL,
+    1220703125ULL,
+    6103515625ULL,
+    30517578125ULL,
+    152587890625ULL,
+    762939453125ULL,
+    3814697265625ULL,
+    19073486328125ULL,
+    95367431640625ULL,
+    476837158203125ULL,
+    2384185791015625ULL,
+    11920928955078125ULL,
+    59604644775390625ULL,
+    298023223876953125ULL,
+    1490116119384765625ULL,
+    7450580596923828125ULL,
+};
+
+int BitLength(Wide x) {
+  const auto high = static_cast<std::uint64_t>(x >> 64);
+  return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
+}
+
+// significand x 2^(exponent - 63), significand normalised (top bit set).
+long double MakeExtended(std::uint64_t significand, int exponent) {
+  struct {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+  } bits{significand, static_cast<std::uint16_t>(exponent + 16383)};
+  long double value = 0;
+  std::memcpy(&value, &bits, 10);
+  return value;
+}
+
+// Rounds the truncated 64-bit significand q to nearest, ties to even, from what was dropped
+// below it; a carry out of the top bit renormalises.
+long double RoundToExtended(std::uint64_t q, bool aboveHalf, bool exactlyHalf, int exponent) {
+  if (aboveHalf || (exactlyHalf && (q & 1))) {
+    if (++q == 0) {
+      q = 1ULL << 63;
+      ++exponent;
+    }
+  }
+  return MakeExtended(q, exponent);
+}
+
+long double Multiply(std::uint64_t mantissa, int power) {
+  // mantissa x 5^power x 2^power; the product has at most 127 bits.
+  const Wide product = static_cast<Wide>(mantissa) * kPowersOfFive[power];
+  const int length = BitLength(product);
+  if (length <= 64) {
+    const auto q = static_cast<std::uint64_t>(product) << (64 - length);
+    return MakeExtended(q, length - 1 + power);
+  }
+  const int shift = length - 64;
+  const auto q = static_cast<std::uint64_t>(product >> shift);
+  const Wide dropped = product & ((Wide{1} << shift) - 1);
+  const Wide half = Wide{1} << (shift - 1);
+  return RoundToExtended(q, dropped > half, dropped == half, length - 1 + power);
+}
+
+long double Divide(std::uint64_t mantissa, int power) {
+  // (mantissa x 2^s / 5^power) x 2^(-s - power), s chosen for a quotient of exactly 64 bits.
+  const std::uint64_t divisor = kPowersOfFive[power];
+  const int mantissaLength = 64 - std::countl_zero(mantissa);
+  const int divisorLength = 64 - std::countl_zero(divisor);
+  int s = 64 + divisorLength - mantissaLength;
+  Wide numerator = static_cast<Wide>(mantissa) << s;
+  if (numerator / divisor >> 64 != 0) {
+    --s;
+    numerator >>= 1;
+  }
+  const Wide quotient = numerator / divisor;
+  const Wide twiceRemainder = (numerator % divisor) * 2;
+  return RoundToExtended(static_cast<std::uint64_t>(quotient), twiceRemainder > divisor, twiceRemainder == divisor,
+                         63 - s - power);
+}
+
+}  // namespace
+
+std::optional<long double> ScaleInIntegers(std::uint64_t mantissa, long long powerOfTen) {
+  if (powerOfTen < -kMaxExactPowerOfTen || powerOfTen > kMaxExactPowerOfTen) return std::nullopt;
+  if (mantissa == 0) return 0.0L;
+  const int power = static_cast<int>(powerOfTen);
+  return power >= 0 ? Multiply(mantissa, power) : Divide(mantissa, -power);
+}
+
+}  // namespace torvex
