@@ -1,31 +1,60 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole suite at -O2, the
 # calculation tests again at -O0 and under AddressSanitizer/UndefinedBehaviorSanitizer, and
-# the number-text fuzz target for a bounded time.
+# the number-text fuzz target for a bounded time (TORVEX_FUZZ_SECONDS, 60 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+passed=0
+failed=0
+
+# Runs ctest and adds its counts to the totals printed at the end.
+run_ctest() {
+  local log
+  log=$(mktemp)
+  local status=0
+  ctest --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$log" || status=$?
+  local line
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
+  rm -f "$log"
+  if [ -n "$line" ]; then
+    local total failures
+    failures=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")
+    total=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")
+    passed=$((passed + total - failures))
+    failed=$((failed + failures))
+  fi
+  return "$status"
+}
 
 echo "== -O2 build, all tests"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTORVEX_BUILD_BENCH=ON >/dev/null
 cmake --build build/release -j"$jobs"
-ctest --test-dir build/release --output-on-failure -j"$jobs"
+run_ctest --test-dir build/release
 
 echo "== -O0 build, calculation tests"
 cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" \
-  -DTORVEX_BUILD_UI=OFF -DTORVEX_BUILD_BENCH=OFF >/dev/null
+  -DTORVEX_BUILD_UI=OFF -DTORVEX_BUILD_CLI=OFF -DTORVEX_BUILD_BENCH=OFF >/dev/null
 cmake --build build/debug -j"$jobs"
-ctest --test-dir build/debug --output-on-failure -j"$jobs" -L calc
+run_ctest --test-dir build/debug -L calc
 
-echo "== sanitizers and fuzzing (clang)"
+echo "== sanitizers (clang): calculation tests, then fuzzing ParseNumber"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTORVEX_SANITIZE=ON -DTORVEX_FUZZ=ON -DTORVEX_BUILD_UI=OFF -DTORVEX_BUILD_BENCH=OFF >/dev/null
+  -DTORVEX_SANITIZE=ON -DTORVEX_FUZZ=ON -DTORVEX_BUILD_UI=OFF -DTORVEX_BUILD_CLI=OFF \
+  -DTORVEX_BUILD_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j"$jobs"
-ctest --test-dir build/fuzz --output-on-failure -j"$jobs" -L calc
-fuzz_seconds=${TORVEX_FUZZ_SECONDS:-60}
+run_ctest --test-dir build/fuzz -L calc
 mkdir -p build/fuzz/corpus
 cp fuzz/seeds/* build/fuzz/corpus/
-build/fuzz/fuzz/parse_number_fuzz -max_total_time="$fuzz_seconds" -max_len=256 build/fuzz/corpus
+if build/fuzz/fuzz/parse_number_fuzz -max_total_time="${TORVEX_FUZZ_SECONDS:-60}" -max_len=256 \
+    -artifact_prefix=build/fuzz/ build/fuzz/corpus >build/fuzz/fuzz.log 2>&1; then
+  tail -n 1 build/fuzz/fuzz.log
+else
+  cat build/fuzz/fuzz.log
+  exit 1
+fi
+
+echo "$passed passed, $failed failed"

@@ -89,21 +89,25 @@ TEST(ParseNumber, RejectsAMantissaBeyondTheExtendedRangeWhereverTheMarkStands) {
 
 TEST(ParseNumber, CalculatesToNearestAndLeavesTheEnvironmentAsItFoundIt) {
   // Short texts take the integer path, long or far-scaled ones the extended arithmetic.
-  const std::string texts[] = {"0.7", "7e-41", "0.333333333333333333333333", "1e4000"};
+  const std::string texts[] = {"0.7", "7e-41", "0.333333333333333333333333", "1e4000", "1e-4940"};
   long double nearest[std::size(texts)];
   for (std::size_t i = 0; i < std::size(texts); ++i) nearest[i] = ParseNumber(texts[i], '.');
 
-  std::feclearexcept(FE_ALL_EXCEPT);
-  std::fesetround(FE_UPWARD);
-  volatile long double seven = 7;
-  ASSERT_NE(seven / 10, nearest[0]) << "0.7 must round differently upwards for this test to mean anything";
-  std::feclearexcept(FE_ALL_EXCEPT);
+  // The caller's own flags survive, and no flag of the conversion is left behind.
+  for (const int callerFlags : {0, FE_OVERFLOW, FE_DIVBYZERO | FE_INVALID}) {
+    std::fesetenv(FE_DFL_ENV);
+    std::fesetround(FE_UPWARD);
+    volatile long double seven = 7;
+    ASSERT_NE(seven / 10, nearest[0]) << "0.7 must round differently upwards for this test to mean anything";
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(callerFlags);
 
-  for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(ParseNumber(texts[i], '.'), nearest[i]) << texts[i];
-  EXPECT_THROW(ParseNumber("1e4999", '.'), EConvertError);
+    for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(ParseNumber(texts[i], '.'), nearest[i]) << texts[i];
+    EXPECT_THROW(ParseNumber("1e4999", '.'), EConvertError);
 
-  EXPECT_EQ(std::fegetround(), FE_UPWARD);
-  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), callerFlags);
+  }
   std::fesetenv(FE_DFL_ENV);
 }
 
