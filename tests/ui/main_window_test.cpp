@@ -1,0 +1,263 @@
+// The main window as start-up leaves it: notice, captions, boxes, focus, layout, hints, tab
+// order, fonts and what assistive technology reads.
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTextLayout>
+#include <QToolTip>
+
+#include "started_form.h"
+#include "ui_test_main.h"
+
+using namespace torvex;
+using namespace torvex::testing;
+
+namespace {
+
+const QStringList kStartCaptions = {
+    "最低输入电压Umin(V)", "最高输入电压Umax(V)", "输出功率P(W)", "工作频率f(kHz)",
+    "电流密度Ip(A/mm2)", "窗占系数Qw", "磁振幅△B(T)", "最大占空比q", "磁芯截面积Ae(cm2)",
+    "效率预设η",
+    "最小直流电压(V)", "最大直流电压(V)", "开关管最大导通时间t(us)", "周期T(us)",
+    "磁芯常数WS(cm4)", "窗口面积S(cm2)", "初级匝数N(T)", "磁芯气隙l(mm)", "初级电感量L(uH)",
+    "峰值电流If(A)", "有效电流Irms(A)", "初级线径d(mm)", "线截面积S(mm2)",
+    "初级直流电阻R(ohm)"};
+
+QString AccessibleName(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void StartUpShowsNoticeThenCaptionsEmptyBoxesAndFocusInEdit1();
+  void NoticeDismissedAnyWayLeadsToTheSameState_data();
+  void NoticeDismissedAnyWayLeadsToTheSameState();
+  void ControlsStandWhereDescribed_data();
+  void ControlsStandWhereDescribed();
+  void OnlyInputsAndCoreConstantShowHints();
+  void ResultBoxesRefuseTypingButKeepSelection();
+  void EnterAndEscapeInABoxTriggerNoCommand();
+  void TabVisitsSelectorInputsShownResultsThenButtons_data();
+  void TabVisitsSelectorInputsShownResultsThenButtons();
+  void ScreenReadersNameBoxesByTheirCurrentCaption();
+  void WindowIsResizableWithoutMaximiseBox();
+  void ChineseTextIsDrawnWithWenQuanYiAtEightPoints();
+};
+
+void MainWindowTest::StartUpShowsNoticeThenCaptionsEmptyBoxesAndFocusInEdit1() {
+  StartedForm form;
+  QCOMPARE(form.answerer.Seen().size(), 1u);
+  const SeenBox& notice = form.answerer.Seen().front();
+  QCOMPARE(notice.caption, QStringLiteral("温馨提示"));
+  QCOMPARE(notice.text, QStringLiteral("请在输入已知条件时不要输入除数字和小数点以外的任何字符,否则程序将罢工没商量"));
+  QCOMPARE(notice.icon, QMessageBox::NoIcon);
+  QCOMPARE(notice.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QVERIFY(notice.applicationModal);
+
+  QVERIFY(form->isVisible());
+  QCOMPARE(form->windowTitle(), QStringLiteral("Torvex V1.1"));
+  QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+  QVERIFY(form->RadioGroup1->Items().at(0)->isChecked());
+  QCOMPARE(form->RadioGroup1->Items().at(0)->text(), QStringLiteral("反激"));
+  QCOMPARE(form->RadioGroup1->title(), QStringLiteral("工作模式选择"));
+  for (int pair = 1; pair <= 24; ++pair) {
+    QCOMPARE(form->Label(pair)->text(), kStartCaptions[pair - 1]);
+    QVERIFY(form->Edit(pair)->text().isEmpty());
+    QVERIFY(form->Edit(pair)->isVisible());
+  }
+  QTRY_COMPARE(QApplication::focusWidget(), form->Edit(1));
+}
+
+void MainWindowTest::NoticeDismissedAnyWayLeadsToTheSameState_data() {
+  QTest::addColumn<int>("way");
+  QTest::newRow("Enter") << 0;
+  QTest::newRow("Esc") << 1;
+  QTest::newRow("close box") << 2;
+  QTest::newRow("OK clicked") << 3;
+}
+
+void MainWindowTest::NoticeDismissedAnyWayLeadsToTheSameState() {
+  QFETCH(int, way);
+  ModalAnswerer answerer;
+  switch (way) {
+    case 0: answerer.AnswerWithKey(Qt::Key_Return); break;
+    case 1: answerer.AnswerWithKey(Qt::Key_Escape); break;
+    case 2: answerer.AnswerByClosing(); break;
+    default: answerer.AnswerWithClick(QMessageBox::Ok); break;
+  }
+  TForm1 form(kTitle);
+  QCOMPARE(answerer.Pending(), 0);
+  QCOMPARE(answerer.Seen().size(), 1u);
+  QTRY_COMPARE(QApplication::focusWidget(), form.Edit(1));
+  QVERIFY(form.isVisible());
+}
+
+void MainWindowTest::ControlsStandWhereDescribed_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("parentName");
+  QTest::addColumn<QRect>("geometry");
+  QTest::newRow("RadioGroup1") << "RadioGroup1" << "Form1" << QRect(8, 16, 105, 73);
+  QTest::newRow("GroupBox1") << "GroupBox1" << "Form1" << QRect(8, 112, 313, 329);
+  QTest::newRow("GroupBox2") << "GroupBox2" << "Form1" << QRect(336, 8, 313, 433);
+  QTest::newRow("Image1") << "Image1" << "Form1" << QRect(128, 24, 193, 73);
+  QTest::newRow("Button1") << "Button1" << "Form1" << QRect(192, 456, 75, 25);
+  QTest::newRow("Button2") << "Button2" << "Form1" << QRect(40, 456, 75, 25);
+  QTest::newRow("Button3") << "Button3" << "Form1" << QRect(368, 456, 75, 25);
+  QTest::newRow("Button4") << "Button4" << "Form1" << QRect(520, 456, 75, 25);
+  QTest::newRow("Edit1") << "Edit1" << "GroupBox1" << QRect(16, 56, 121, 21);
+  QTest::newRow("Edit5") << "Edit5" << "GroupBox1" << QRect(16, 280, 121, 21);
+  QTest::newRow("Edit6") << "Edit6" << "GroupBox1" << QRect(168, 56, 121, 21);
+  QTest::newRow("Edit10") << "Edit10" << "GroupBox1" << QRect(168, 280, 121, 21);
+  QTest::newRow("Edit11") << "Edit11" << "GroupBox2" << QRect(16, 48, 121, 21);
+  QTest::newRow("Edit17") << "Edit17" << "GroupBox2" << QRect(16, 384, 121, 21);
+  QTest::newRow("Edit18") << "Edit18" << "GroupBox2" << QRect(168, 48, 121, 21);
+  QTest::newRow("Edit24") << "Edit24" << "GroupBox2" << QRect(168, 384, 121, 21);
+  QTest::newRow("Label2") << "Label2" << "GroupBox1" << QRect(16, 88, 0, 0);
+  QTest::newRow("Label9") << "Label9" << "GroupBox1" << QRect(168, 200, 0, 0);
+  QTest::newRow("Label13") << "Label13" << "GroupBox2" << QRect(16, 136, 0, 0);
+  QTest::newRow("Label22") << "Label22" << "GroupBox2" << QRect(168, 248, 0, 0);
+}
+
+// Labels size themselves to their caption, so only their corner is fixed (size given as 0).
+void MainWindowTest::ControlsStandWhereDescribed() {
+  QFETCH(QString, name);
+  QFETCH(QString, parentName);
+  QFETCH(QRect, geometry);
+  StartedForm form;
+  auto* control = form->findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->parentWidget()->objectName(), parentName);
+  if (geometry.size().isNull()) {
+    QCOMPARE(control->pos(), geometry.topLeft());
+    QCOMPARE(control->size(), control->sizeHint());
+  } else {
+    QCOMPARE(control->geometry(), geometry);
+  }
+}
+
+void MainWindowTest::OnlyInputsAndCoreConstantShowHints() {
+  StartedForm form;
+  for (int box = 1; box <= 24; ++box) {
+    const bool hinted = box <= 10 || box == 15;
+    QCOMPARE(form->Edit(box)->toolTip().isEmpty(), !hinted);
+  }
+  QCOMPARE(form->Edit(1)->toolTip(), QStringLiteral("最低的交流输入电压。"));
+  QCOMPARE(form->Edit(7)->toolTip(), QStringLiteral("磁振幅是指(Bmax)--饱和限制的最大磁通密度(单位T)。 "));
+  QCOMPARE(form->Edit(15)->toolTip(),
+           QStringLiteral("磁心常數在磁芯规格表里都可找到，不同规格的磁芯，磁芯常数都不一样。 "));
+  for (QWidget* other : std::initializer_list<QWidget*>{form->Button1, form->RadioGroup1, form->Label(1), form.form.get()}) {
+    QVERIFY(other->toolTip().isEmpty());
+  }
+  // The core-constant hint stays whatever the box is called.
+  ChooseItem(*form, 2);
+  QVERIFY(!form->Edit(15)->toolTip().isEmpty());
+}
+
+void MainWindowTest::ResultBoxesRefuseTypingButKeepSelection() {
+  StartedForm form;
+  QLineEdit* result = form->Edit(12);
+  result->setText(QStringLiteral("357.75"));
+  result->setFocus();
+  QTest::keyClicks(result, QStringLiteral("99"));
+  QTest::keyClick(result, Qt::Key_Backspace);
+  QCOMPARE(result->text(), QStringLiteral("357.75"));
+  result->selectAll();
+  QCOMPARE(result->selectedText(), QStringLiteral("357.75"));
+
+  QTest::keyClicks(form->Edit(1), QStringLiteral("85"));
+  QCOMPARE(form->Edit(1)->text(), QStringLiteral("85"));
+}
+
+void MainWindowTest::EnterAndEscapeInABoxTriggerNoCommand() {
+  StartedForm form;
+  // Had any command run, its message (a complaint about the empty boxes, the exit question)
+  // would be answered and recorded here.
+  form.answerer.AnswerWithKey(Qt::Key_Escape);
+  QTest::keyClick(form->Edit(1), Qt::Key_Return);
+  QTest::keyClick(form->Edit(1), Qt::Key_Enter);
+  QTest::keyClick(form->Edit(1), Qt::Key_Escape);
+  QTest::qWait(50);
+  QCOMPARE(form.answerer.Seen().size(), 1u);  // the start-up notice only
+  QCOMPARE(form.answerer.Pending(), 1);
+  QVERIFY(form->isVisible());
+}
+
+void MainWindowTest::TabVisitsSelectorInputsShownResultsThenButtons_data() {
+  QTest::addColumn<int>("item");
+  QTest::addColumn<int>("shownResults");
+  QTest::newRow("Flyback") << 0 << 14;
+  QTest::newRow("Forward") << 1 << 11;
+  QTest::newRow("Bridge") << 2 << 10;
+}
+
+void MainWindowTest::TabVisitsSelectorInputsShownResultsThenButtons() {
+  QFETCH(int, item);
+  QFETCH(int, shownResults);
+  StartedForm form;
+  if (item != 0) ChooseItem(*form, item);
+  QAbstractButton* selected = form->RadioGroup1->Items().at(item);
+
+  QStringList expected;
+  for (int box = 1; box <= 10 + shownResults; ++box) expected << QStringLiteral("Edit%1").arg(box);
+  expected << "Button1" << "Button2" << "Button3" << "Button4" << "selected item";
+
+  selected->setFocus(Qt::TabFocusReason);
+  QStringList visited;
+  for (qsizetype step = 0; step < expected.size(); ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    visited << (focused == selected ? QStringLiteral("selected item") : focused->objectName());
+  }
+  QCOMPARE(visited, expected);
+}
+
+void MainWindowTest::ScreenReadersNameBoxesByTheirCurrentCaption() {
+  StartedForm form;
+  QCOMPARE(AccessibleName(form->Edit(1)), QStringLiteral("最低输入电压Umin(V)"));
+  QCOMPARE(AccessibleName(form->Edit(13)), QStringLiteral("开关管最大导通时间t(us)"));
+  ChooseItem(*form, 1);
+  QCOMPARE(AccessibleName(form->Edit(13)), QStringLiteral("磁通峰值Bmax"));
+  ChooseItem(*form, 2);
+  QCOMPARE(AccessibleName(form->Edit(13)), QStringLiteral("磁通过冲Bmax"));
+}
+
+void MainWindowTest::WindowIsResizableWithoutMaximiseBox() {
+  StartedForm form;
+  const Qt::WindowFlags flags = form->windowFlags();
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(form->minimumSize() != form->maximumSize());
+
+  const QRect button1 = form->Button1->geometry();
+  form->resize(400, 300);
+  QCOMPARE(form->Button1->geometry(), button1);
+  QCOMPARE(QApplication::style()->name(), QStringLiteral("windows"));
+}
+
+void MainWindowTest::ChineseTextIsDrawnWithWenQuanYiAtEightPoints() {
+  StartedForm form;
+  for (const QFont& font : {form->Label(1)->font(), form->Edit(1)->font(), form->Button1->font(), QToolTip::font()}) {
+    QCOMPARE(font.pointSize(), 8);
+    QTextLayout layout(QStringLiteral("磁芯截面积"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun& run : runs) {
+      QCOMPARE(run.rawFont().familyName(), QStringLiteral("WenQuanYi Micro Hei"));
+    }
+  }
+}
+
+TORVEX_UI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,66 @@
+// A main window started as the user starts it, the start-up notice answered, plus the small
+// moves a user makes on it.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include "Unit1.h"
+#include "modal_answerer.h"
+#include "radio_group.h"
+
+namespace torvex::testing {
+
+inline const QString kTitle = QStringLiteral("Torvex");
+
+using InputRow = std::array<const char*, 10>;
+
+// The worked examples of the three topologies.
+inline constexpr InputRow kFlybackExample = {"85", "265", "50", "100", "4", "0.4", "0.2", "0.45", "0.5", "0.8"};
+inline constexpr InputRow kForwardExample = {"85", "265", "100", "100", "4", "0.4", "0.2", "0.45", "0.8", "0.85"};
+
+struct StartedForm {
+  explicit StartedForm(Qt::Key dismissNotice = Qt::Key_Return) {
+    answerer.AnswerWithKey(dismissNotice);
+    form = std::make_unique<TForm1>(kTitle);
+    // Activation arrives through the window system's event queue.
+    QTest::qWaitForWindowActive(form.get());
+  }
+
+  TForm1& operator*() const { return *form; }
+  TForm1* operator->() const { return form.get(); }
+
+  ModalAnswerer answerer;
+  std::unique_ptr<TForm1> form;
+};
+
+inline void TypeInputs(TForm1& form, const InputRow& inputs) {
+  for (int box = 1; box <= 10; ++box) form.Edit(box)->setText(QString::fromUtf8(inputs[box - 1]));
+}
+
+// A radio button takes clicks only on its indicator and text, so click the indicator.
+inline void ChooseItem(TForm1& form, int item) {
+  QAbstractButton* button = form.RadioGroup1->Items().at(item);
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+inline void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// Texts of Edit11..Edit24.
+inline QStringList ResultTexts(const TForm1& form) {
+  QStringList texts;
+  for (int box = 11; box <= 24; ++box) texts << form.Edit(box)->text();
+  return texts;
+}
+
+inline void FillResults(TForm1& form, const QString& text) {
+  for (int box = 11; box <= 24; ++box) form.Edit(box)->setText(text);
+}
+
+}  // namespace torvex::testing
+
