@@ -17,11 +17,15 @@ RowOutcome Malformed(std::string message) {
   return outcome;
 }
 
+std::string FieldCountText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " field" : " fields");
+}
+
 std::optional<std::string> StructuralProblem(const CsvRecord& row, std::size_t headerFieldCount) {
   if (row.TooLong()) return "the row is longer than " + std::to_string(kMaxRecordSize) + " bytes";
   if (row.UnterminatedQuote()) return std::string("the input ends inside a quoted field");
   if (row.FieldCount() != headerFieldCount) {
-    return "the row has " + std::to_string(row.FieldCount()) + " fields, the header has " +
+    return "the row has " + FieldCountText(row.FieldCount()) + ", the header has " +
            std::to_string(headerFieldCount);
   }
   return std::nullopt;

@@ -56,6 +56,11 @@ const std::vector<Row> kFixture{
      "overflow,flyback,0.8,85,265,50,1e-320,4,0.4,0.2,0.45,0.5,,error,Floating point overflow.," + kNoResults},
     {"short row,flyback,0.8",
      "short row,flyback,0.8,,,,,,,,,,,error,\"the row has 3 fields, the header has 13\"," + kNoResults},
+    {"lone field",
+     "lone field,,,,,,,,,,,,,error,\"the row has 1 field, the header has 13\"," + kNoResults},
+    {"long row,flyback,0.8,85,265,50,100,4,0.4,0.2,0.45,0.5,,extra",
+     "long row,flyback,0.8,85,265,50,100,4,0.4,0.2,0.45,0.5,,error,\"the row has 14 fields, the header has 13\"," +
+         kNoResults},
     {"unknown,push-pull,0.8,85,265,50,100,4,0.4,0.2,0.45,0.5,",
      "unknown,push-pull,0.8,85,265,50,100,4,0.4,0.2,0.45,0.5,,error,"
      "\"unknown topology 'push-pull' (expected flyback, forward, bridge, 0, 1 or 2)\"," + kNoResults},
@@ -142,6 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "Pout"},
         HeaderCase{"EmptyInput", "", "header"}),
     [](const auto& info) { return info.param.name; });
+
+// Spreadsheet programs put a byte order mark before the first column name.
+TEST(Sweep, ByteOrderMarkBeforeHeaderIsNotPartOfTheName) {
+  const ProgramRun run = RunCalc({"--csv"}, "\xEF\xBB\xBF" + FixtureInput("\n"));
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(run.out, FixtureOutput());
+}
 
 class SweepFile : public ::testing::Test {
  protected:
