@@ -29,7 +29,7 @@ struct StartedForm {
     answerer.AnswerWithKey(dismissNotice);
     form = std::make_unique<TForm1>(kTitle);
     // Activation arrives through the window system's event queue.
-    QTest::qWaitForWindowActive(form.get());
+    if (!QTest::qWaitForWindowActive(form.get())) qWarning("the main window did not become active");
   }
 
   TForm1& operator*() const { return *form; }

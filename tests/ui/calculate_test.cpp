@@ -1,0 +1,248 @@
+// The calculate button on the real window: results slot by slot for each topology, complaints
+// in the plain message dialog with the focus they leave, errors through the error display with
+// nothing changed, and the decimal mark following the locale.
+#include <cfenv>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+
+#include "started_form.h"
+#include "ui_test_main.h"
+
+using namespace torvex;
+using namespace torvex::testing;
+
+namespace {
+
+const QString kStale = QStringLiteral("stale");
+
+// Results for the worked examples; "stale" marks a slot the topology leaves untouched.
+const QStringList kFlybackResults = {
+    "97.75", "357.75", "4.5", "10", "0.25", "0.75", "43.9875", "0.794167", "152.956534090909",
+    "2.87581699346405", "1.35040968052928", "0.605111176321929", "0.287581699346405", "stale"};
+const QStringList kForwardResults = {
+    "102", "357.75", "0.701470588235294", "0.493250289154365", "", "28.6875",
+    "2.81942842496476", "0.775904411779015", "0.472832521193727", "1.89133008477491", "", "", "", ""};
+const QStringList kBridgeResults = {
+    "102", "357.75", "0.701470588235294", "0.148231765320393", "", "14.34375",
+    "0.622091661014159", "0.303948256456015", "1.21579302582406", "", "", "", "", ""};
+
+InputRow With(InputRow row, int box, const char* text) {
+  row[box - 1] = text;
+  return row;
+}
+
+QStringList InputTextsOf(const TForm1& form) {
+  QStringList texts;
+  for (int box = 1; box <= 10; ++box) texts << form.Edit(box)->text();
+  return texts;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(InputRow)
+
+class CalculateTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup();
+  void WritesEverySlotOfTheSelectedTopology_data();
+  void WritesEverySlotOfTheSelectedTopology();
+  void ComplaintShowsPlainMessageThenFocusesTheBox_data();
+  void ComplaintShowsPlainMessageThenFocusesTheBox();
+  void PlainMessageClosesAlikeEveryWay_data();
+  void PlainMessageClosesAlikeEveryWay();
+  void ErrorsReachTheErrorDisplayAndChangeNothing_data();
+  void ErrorsReachTheErrorDisplayAndChangeNothing();
+  void FloatingPointFaultLeavesACleanEnvironment();
+  void DecimalMarkFollowsALocaleChange();
+};
+
+void CalculateTest::cleanup() {
+  QLocale::setDefault(QLocale::c());
+  QEvent changed(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &changed);
+}
+
+void CalculateTest::WritesEverySlotOfTheSelectedTopology_data() {
+  QTest::addColumn<int>("item");
+  QTest::addColumn<InputRow>("inputs");
+  QTest::addColumn<QStringList>("results");
+  QTest::newRow("Flyback") << 0 << kFlybackExample << kFlybackResults;
+  QTest::newRow("Forward") << 1 << kForwardExample << kForwardResults;
+  QTest::newRow("Bridge") << 2 << kForwardExample << kBridgeResults;
+}
+
+void CalculateTest::WritesEverySlotOfTheSelectedTopology() {
+  QFETCH(int, item);
+  QFETCH(InputRow, inputs);
+  QFETCH(QStringList, results);
+  StartedForm form;
+  if (item != 0) ChooseItem(*form, item);
+  TypeInputs(*form, inputs);
+  FillResults(*form, kStale);
+
+  Click(form->Button1);
+  QCOMPARE(ResultTexts(*form), results);
+  QCOMPARE(form.answerer.Seen().size(), 1u);  // no message besides the start-up notice
+  QCOMPARE(QApplication::focusWidget(), form->Button1);  // a success moves no focus
+}
+
+void CalculateTest::ComplaintShowsPlainMessageThenFocusesTheBox_data() {
+  QTest::addColumn<InputRow>("inputs");
+  QTest::addColumn<QString>("complaint");
+  QTest::addColumn<int>("box");
+  const InputRow empty{"", "", "", "", "", "", "", "", "", ""};
+  QTest::newRow("all empty") << empty << "你还没有输入最低输入电压" << 1;
+  QTest::newRow("Umin above 5000") << With(kFlybackExample, 1, "5000.5")
+                                   << "你输入的最低输入电压有误,请重新输入:最低输入电压" << 1;
+  QTest::newRow("Umin above Umax") << With(With(kFlybackExample, 1, "265"), 2, "85")
+                                   << "数据输入有误,最低输入电压大于了最高输入电压,请重新输入" << 1;
+  QTest::newRow("duty cycle 0.51") << With(kFlybackExample, 8, "0.51")
+                                   << "你输入的最大占空比有误,请重新输入" << 8;
+  QTest::newRow("fill factor only the mark") << With(kFlybackExample, 6, ".")
+                                             << "你输入的窗占系数有误,请重新输入" << 6;
+  QTest::newRow("efficiency empty") << With(kFlybackExample, 10, "")
+                                    << "你还没有预设开关电源的工作效率" << 10;
+}
+
+void CalculateTest::ComplaintShowsPlainMessageThenFocusesTheBox() {
+  QFETCH(InputRow, inputs);
+  QFETCH(QString, complaint);
+  QFETCH(int, box);
+  StartedForm form;
+  TypeInputs(*form, inputs);
+  FillResults(*form, kStale);
+  const QStringList typed = InputTextsOf(*form);
+
+  form.answerer.AnswerWithKey(Qt::Key_Return);
+  Click(form->Button1);
+  QCOMPARE(form.answerer.Seen().size(), 2u);
+  const SeenBox& message = form.answerer.Seen().back();
+  QCOMPARE(message.text, complaint);
+  QCOMPARE(message.caption, kTitle);
+  QCOMPARE(message.icon, QMessageBox::NoIcon);
+  QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(message.defaultButton, QMessageBox::Ok);
+  QCOMPARE(message.escapeButton, QMessageBox::Ok);
+  QVERIFY(message.applicationModal);
+  const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  QVERIFY((message.frameCentre - screenCentre).manhattanLength() <= 2);
+
+  QTRY_COMPARE(QApplication::focusWidget(), form->Edit(box));
+  QCOMPARE(InputTextsOf(*form), typed);
+  QCOMPARE(ResultTexts(*form), QStringList(14, kStale));
+}
+
+void CalculateTest::PlainMessageClosesAlikeEveryWay_data() {
+  QTest::addColumn<int>("way");
+  QTest::newRow("Enter") << 0;
+  QTest::newRow("Esc") << 1;
+  QTest::newRow("close box") << 2;
+  QTest::newRow("OK clicked") << 3;
+}
+
+void CalculateTest::PlainMessageClosesAlikeEveryWay() {
+  QFETCH(int, way);
+  StartedForm form;
+  TypeInputs(*form, With(kFlybackExample, 4, ""));
+  switch (way) {
+    case 0: form.answerer.AnswerWithKey(Qt::Key_Return); break;
+    case 1: form.answerer.AnswerWithKey(Qt::Key_Escape); break;
+    case 2: form.answerer.AnswerByClosing(); break;
+    default: form.answerer.AnswerWithClick(QMessageBox::Ok); break;
+  }
+  Click(form->Button1);
+  QCOMPARE(form.answerer.Pending(), 0);
+  QCOMPARE(form.answerer.Seen().back().text, QStringLiteral("你还没有输入开关电源的工作频率"));
+  QTRY_COMPARE(QApplication::focusWidget(), form->Edit(4));
+}
+
+void CalculateTest::ErrorsReachTheErrorDisplayAndChangeNothing_data() {
+  QTest::addColumn<int>("item");
+  QTest::addColumn<InputRow>("inputs");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("not a number") << 0 << With(kFlybackExample, 3, "abc")
+                                << "'abc' is not a valid floating point value.";
+  QTest::newRow("a single blank") << 0 << With(kFlybackExample, 1, " ")
+                                  << "' ' is not a valid floating point value.";
+  QTest::newRow("Chinese text") << 0 << With(kFlybackExample, 2, "二百")
+                                << "'二百' is not a valid floating point value.";
+  QTest::newRow("beyond the double range") << 0 << With(kFlybackExample, 1, "1e400")
+                                           << "Floating point overflow.";
+  QTest::newRow("flyback on-time overflows") << 0 << With(kFlybackExample, 4, "1e-320")
+                                             << "Floating point overflow.";
+  QTest::newRow("flyback inductance divides by zero")
+      << 0 << With(With(With(With(kFlybackExample, 3, "5e-324"), 1, "5000"), 2, "5000"), 8, "0.5")
+      << "Floating point division by zero.";
+  QTest::newRow("forward peak current overflows") << 1 << With(kForwardExample, 1, "1e-307")
+                                                  << "Floating point overflow.";
+}
+
+void CalculateTest::ErrorsReachTheErrorDisplayAndChangeNothing() {
+  QFETCH(int, item);
+  QFETCH(InputRow, inputs);
+  QFETCH(QString, shown);
+  StartedForm form;
+  if (item != 0) ChooseItem(*form, item);
+  TypeInputs(*form, inputs);
+  FillResults(*form, kStale);
+  const QStringList typed = InputTextsOf(*form);
+
+  form.answerer.AnswerWithKey(Qt::Key_Return);
+  Click(form->Button1);
+  QCOMPARE(form.answerer.Seen().size(), 2u);
+  const SeenBox& error = form.answerer.Seen().back();
+  QCOMPARE(error.text, shown);
+  QCOMPARE(error.caption, kTitle);
+  QCOMPARE(error.icon, QMessageBox::Critical);
+  QCOMPARE(error.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QVERIFY(error.applicationModal);
+
+  QCOMPARE(ResultTexts(*form), QStringList(14, kStale));
+  QCOMPARE(InputTextsOf(*form), typed);
+  QTRY_COMPARE(QApplication::focusWidget(), form->Button1);  // the focus did not move
+  QVERIFY(form->isVisible());
+}
+
+void CalculateTest::FloatingPointFaultLeavesACleanEnvironment() {
+  StartedForm form;
+  TypeInputs(*form, With(kFlybackExample, 4, "1e-320"));
+  // A changed environment must not survive the reset after a fault.
+  std::fesetround(FE_UPWARD);
+  form.answerer.AnswerWithKey(Qt::Key_Return);
+  Click(form->Button1);
+  QCOMPARE(form.answerer.Seen().back().text, QStringLiteral("Floating point overflow."));
+  QCOMPARE(std::fegetround(), FE_TONEAREST);
+
+  TypeInputs(*form, kFlybackExample);
+  Click(form->Button1);
+  QCOMPARE(ResultTexts(*form).mid(0, 13), kFlybackResults.mid(0, 13));
+}
+
+void CalculateTest::DecimalMarkFollowsALocaleChange() {
+  StartedForm form;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  QEvent changed(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &changed);
+
+  const InputRow comma = {"85", "265", "50", "100", "4", "0,4", "0,2", "0,45", "0,5", "0,8"};
+  TypeInputs(*form, comma);
+  Click(form->Button1);
+  QCOMPARE(ResultTexts(*form).mid(0, 4), QStringList({"97,75", "357,75", "4,5", "10"}));
+  QCOMPARE(form->Edit(18)->text(), QStringLiteral("0,794167"));
+
+  // The point is now an ordinary character.
+  form->Edit(6)->setText(QStringLiteral("0.4"));
+  form.answerer.AnswerWithKey(Qt::Key_Return);
+  Click(form->Button1);
+  QCOMPARE(form.answerer.Seen().back().text, QStringLiteral("'0.4' is not a valid floating point value."));
+  QCOMPARE(form->Edit(11)->text(), QStringLiteral("97,75"));
+}
+
+TORVEX_UI_TEST_MAIN(CalculateTest)
+#include "calculate_test.moc"
