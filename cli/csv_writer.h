@@ -21,6 +21,8 @@ class CsvWriter {
   void EndRow();
   // Hands everything written so far to the stream and flushes the stream.
   void Flush();
+  // A write to the stream has failed (a full disk, say); nothing later will reach it.
+  bool Failed() const { return std::ferror(out_) != 0; }
 
  private:
   std::FILE* out_;

@@ -1,6 +1,7 @@
 // torvex-calc: the calculator's designs from a shell or a script.
 #include <cstdio>
 #include <span>
+#include <string_view>
 #include <variant>
 
 #include "command_line.h"
@@ -13,11 +14,13 @@
 
 namespace {
 
+void WriteText(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
 int Run(const torvex::cli::CommandLine& line) {
   using namespace torvex::cli;
   switch (line.action) {
-    case Action::Help: std::fputs(UsageText().data(), stdout); return kExitOk;
-    case Action::Version: std::fputs(VersionText().data(), stdout); return kExitOk;
+    case Action::Help: WriteText(UsageText()); return kExitOk;
+    case Action::Version: WriteText(VersionText()); return kExitOk;
     case Action::SingleDesign:
     case Action::Sweep: break;
   }

@@ -52,7 +52,8 @@ int Sweep(int fd, const std::string& csvFile, char decimalMark, std::FILE* out, 
     const std::size_t headerFieldCount = record.FieldCount();
     WriteSweepHeader(writer, record);
 
-    while (reader.Next(record)) {
+    // A failed write ends the sweep; main reports it when it flushes the output.
+    while (!writer.Failed() && reader.Next(record)) {
       WriteSweepRow(writer, record, headerFieldCount, EvaluateRow(record, columns, headerFieldCount, decimalMark),
                     decimalMark);
     }

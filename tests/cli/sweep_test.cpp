@@ -2,7 +2,11 @@
 // decimal commas in quoted fields, header errors, line ends, files and streaming.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -185,6 +189,13 @@ TEST_F(SweepFile, MissingFileIsNoInput) {
   EXPECT_EQ(run.exitStatus, 66);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find(path_ + ".missing"), std::string::npos) << run.err;
+}
+
+TEST_F(SweepFile, OutputThatCannotBeWrittenIsAnIoError) {
+  const std::string command = std::string(TORVEX_CALC_PROGRAM) + " --csv " + path_ + " >/dev/full 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 74);
 }
 
 // A row's answer must not wait for the end of the input: a script can feed rows one at a time.
