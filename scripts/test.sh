@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole suite at -O2, the
-# calculation tests again at -O0 and under AddressSanitizer/UndefinedBehaviorSanitizer, and
-# the number-text fuzz target for a bounded time (TORVEX_FUZZ_SECONDS, 60 by default).
+# calculation tests again at -O0, the calculation and command-line tests under
+# AddressSanitizer/UndefinedBehaviorSanitizer, and the ParseNumber fuzz target for a bounded
+# time (TORVEX_FUZZ_SECONDS, 60 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -41,12 +42,11 @@ cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 
 cmake --build build/debug -j"$jobs"
 run_ctest --test-dir build/debug -L calc
 
-echo "== sanitizers (clang): calculation tests, then fuzzing ParseNumber"
+echo "== sanitizers (clang): calculation and command-line tests, then fuzzing ParseNumber"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTORVEX_SANITIZE=ON -DTORVEX_FUZZ=ON -DTORVEX_BUILD_UI=OFF -DTORVEX_BUILD_CLI=OFF \
-  -DTORVEX_BUILD_BENCH=OFF >/dev/null
+  -DTORVEX_SANITIZE=ON -DTORVEX_FUZZ=ON -DTORVEX_BUILD_UI=OFF -DTORVEX_BUILD_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j"$jobs"
-run_ctest --test-dir build/fuzz -L calc
+run_ctest --test-dir build/fuzz -L 'calc|cli'
 mkdir -p build/fuzz/corpus
 cp fuzz/seeds/* build/fuzz/corpus/
 if build/fuzz/fuzz/parse_number_fuzz -max_total_time="${TORVEX_FUZZ_SECONDS:-60}" -max_len=256 \
