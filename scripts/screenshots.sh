@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Writes PNG screenshots of the real windows (start-up notice, main window in each topology after
+# its worked example, a complaint, the error display, the exit question, the About window) on the
+# offscreen platform, into the folder given (build/screenshots when none is).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+out=${1:-build/screenshots}
+mkdir -p "$out"
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release -j"$(nproc)" --target torvex_screenshots
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" build/release/tests/ui/torvex_screenshots "$out"
