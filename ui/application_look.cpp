@@ -2,22 +2,39 @@
 #include "application_look.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QStyleFactory>
 #include <QToolTip>
 
 namespace torvex {
 
+namespace {
+
+// The Chinese glyphs of the program's own texts, cut from WenQuanYi Micro Hei at build time.
+// Drawing them from this small copy keeps the multi-megabyte font file out of memory;
+// characters it lacks, such as typed ones, still come from the whole font next in line.
+const QString kProgramTextGlyphs = QStringLiteral("WenQuanYi Micro Hei Program Texts");
+
+void LoadProgramTextGlyphs() {
+  QFile font(QStringLiteral(":/font/wenquanyi-program-texts.ttf"));
+  if (font.open(QIODevice::ReadOnly)) QFontDatabase::addApplicationFontFromData(font.readAll());
+}
+
+}  // namespace
+
 QFont WindowFont() {
   QFont font;
   // WenQuanYi comes before any other CJK fallback: some of those draw Chinese characters in
   // their Japanese forms when the locale is not Chinese.
-  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
+  font.setFamilies({QStringLiteral("DejaVu Sans"), kProgramTextGlyphs, QStringLiteral("WenQuanYi Micro Hei")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(8);
   return font;
 }
 
 void ApplyApplicationLook() {
+  LoadProgramTextGlyphs();
   if (QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"))) {
     QApplication::setStyle(windows);
   }

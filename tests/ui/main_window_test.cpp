@@ -2,9 +2,11 @@
 // order, fonts and what assistive technology reads.
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTextLayout>
@@ -50,6 +52,7 @@ class MainWindowTest : public QObject {
   void ScreenReadersNameBoxesByTheirCurrentCaption();
   void WindowIsResizableWithoutMaximiseBox();
   void ChineseTextIsDrawnWithWenQuanYiAtEightPoints();
+  void EveryCharacterTheWindowShowsIsInTheProgramGlyphs();
 };
 
 void MainWindowTest::StartUpShowsNoticeThenCaptionsEmptyBoxesAndFocusInEdit1() {
@@ -254,7 +257,33 @@ void MainWindowTest::ChineseTextIsDrawnWithWenQuanYiAtEightPoints() {
     const QList<QGlyphRun> runs = layout.glyphRuns();
     QVERIFY(!runs.isEmpty());
     for (const QGlyphRun& run : runs) {
-      QCOMPARE(run.rawFont().familyName(), QStringLiteral("WenQuanYi Micro Hei"));
+      // The program's own cut of WenQuanYi Micro Hei, not some other CJK font.
+      QCOMPARE(run.rawFont().familyName(), QStringLiteral("WenQuanYi Micro Hei Program Texts"));
+    }
+  }
+}
+
+// A caption character missing from the cut would still be drawn, from the whole system font,
+// and quietly cost the memory the cut is there to save.
+void MainWindowTest::EveryCharacterTheWindowShowsIsInTheProgramGlyphs() {
+  QFile file(QStringLiteral(":/font/wenquanyi-program-texts.ttf"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QRawFont glyphs(file.readAll(), 11);
+  QVERIFY(glyphs.isValid());
+
+  StartedForm form;
+  for (const int item : {1, 2, 0}) {
+    ChooseItem(*form, item);
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+      QString texts = widget->toolTip();
+      if (auto* label = qobject_cast<QLabel*>(widget)) texts += label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts += button->text();
+      if (auto* group = qobject_cast<QGroupBox*>(widget)) texts += group->title();
+      for (const QChar c : texts) {
+        if (c.unicode() > 0x7F && !c.isSpace()) {
+          QVERIFY2(glyphs.supportsCharacter(c), qPrintable(widget->objectName() + ": " + QString(c)));
+        }
+      }
     }
   }
 }
