@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with optimisation and runs the calculation benchmarks:
 # ParseNumber against strtold, FormatNumber against snprintf("%.15g") and std::to_chars,
-# and one whole calculation per topology. Extra arguments go to Google Benchmark.
+# and one whole calculation per topology. Extra arguments go to Google Benchmark. Also builds
+# what bench/sweep.sh and the start-up benchmark run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTORVEX_BUILD_BENCH=ON >/dev/null
-cmake --build build/release -j"$(nproc)" --target calc_bench
+cmake --build build/release -j"$(nproc)" --target calc_bench torvex-calc startup_bench
 exec build/release/bench/calc_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
