@@ -1,5 +1,6 @@
 #include "integer_scaling.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -8,36 +9,12 @@ namespace {
 
 using Wide = unsigned __int128;
 
-constexpr std::uint64_t kPowersOfFive[kMaxExactPowerOfTen + 1] = {
-    1ULL,
-    5ULL,
-    25ULL,
-    125ULL,
-    625ULL,
-    3125ULL,
-    15625ULL,
-    78125ULL,
-    390625ULL,
-    1953125ULL,
-    9765625ULL,
-    48828125ULL,
-    244140625ULL,
-    1220703125ULL,
-    6103515625ULL,
-    30517578125ULL,
-    152587890625ULL,
-    762939453125ULL,
-    3814697265625ULL,
-    19073486328125ULL,
-    95367431640625ULL,
-    476837158203125ULL,
-    2384185791015625ULL,
-    11920928955078125ULL,
-    59604644775390625ULL,
-    298023223876953125ULL,
-    1490116119384765625ULL,
-    7450580596923828125ULL,
-};
+// 5^27 still fits in 63 bits, so every product with a 64-bit mantissa fits in 127.
+constexpr auto kPowersOfFive = [] {
+  std::array<std::uint64_t, kMaxExactPowerOfTen + 1> powers{1};
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+  return powers;
+}();
 
 int BitLength(Wide x) {
   const auto high = static_cast<std::uint64_t>(x >> 64);
@@ -68,7 +45,7 @@ long double RoundToExtended(std::uint64_t q, bool aboveHalf, bool exactlyHalf, i
 }
 
 long double Multiply(std::uint64_t mantissa, int power) {
-  // mantissa x 5^power x 2^power; the product has at most 127 bits.
+  // mantissa x 5^power x 2^power.
   const Wide product = static_cast<Wide>(mantissa) * kPowersOfFive[power];
   const int length = BitLength(product);
   if (length <= 64) {

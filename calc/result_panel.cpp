@@ -1,5 +1,7 @@
 #include "result_panel.h"
 
+#include <algorithm>
+
 namespace torvex {
 namespace {
 
@@ -33,13 +35,11 @@ const ResultCaptions& ResultCaptionsOf(Topology topology) {
   return kBridgeCaptions;
 }
 
+// A box is shown exactly where its caption is not empty; the empty ones come last.
 int ShownSlotCount(Topology topology) {
-  switch (topology) {
-    case Topology::Flyback: return 14;
-    case Topology::Forward: return 11;
-    case Topology::Bridge: break;
-  }
-  return 10;
+  const ResultCaptions& captions = ResultCaptionsOf(topology);
+  return static_cast<int>(std::count_if(captions.begin(), captions.end(),
+                                        [](std::string_view caption) { return !caption.empty(); }));
 }
 
 }  // namespace torvex
