@@ -2,6 +2,7 @@
 // rounded to 15 by the 16th digit alone.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "number_text.h"
 #include "powers_of_ten.h"
@@ -35,11 +36,18 @@ std::uint64_t EighteenDigits(long double magnitude, int& exponent) {
   return static_cast<std::uint64_t>(std::rint(s));
 }
 
+// k with 2^k <= magnitude < 2^(k+1), read from the exponent field: every widened double is a
+// normal extended number. Extended subnormals have no such field and ask the library.
+int BinaryExponent(long double magnitude) {
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + 8, sizeof signAndExponent);
+  if ((signAndExponent & 0x7FFF) == 0) return std::ilogb(magnitude);
+  return (signAndExponent & 0x7FFF) - 16383;
+}
+
 Digits SignificantDigits(long double magnitude) {
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);
   // 19728 / 65536 is just below log10(2); the shift floors towards minus infinity.
-  int exponent = (((binaryExponent - 1) * 19728) >> 16) + 1;
+  int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
   const std::uint64_t eighteen = EighteenDigits(magnitude, exponent);
 
   std::uint64_t fifteen = eighteen / 1000;

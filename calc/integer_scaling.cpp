@@ -59,21 +59,37 @@ long double Multiply(std::uint64_t mantissa, int power) {
   return RoundToExtended(q, dropped > half, dropped == half, length - 1 + power);
 }
 
+// (high x 2^64 + low) / divisor for a quotient known to fit in 64 bits (high < divisor): one
+// processor division, where the compiler would call a general 128-bit division routine.
+void DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& quotient,
+                std::uint64_t& remainder) {
+  asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(divisor) : "cc");
+}
+
 long double Divide(std::uint64_t mantissa, int power) {
-  // (mantissa x 2^s / 5^power) x 2^(-s - power), s chosen for a quotient of exactly 64 bits.
+  // (mantissa x 2^s / 5^power) x 2^(-s - power), s chosen so the quotient has 63 or 64 bits;
+  // a 63-bit quotient takes one more bit from the remainder.
   const std::uint64_t divisor = kPowersOfFive[power];
   const int mantissaLength = 64 - std::countl_zero(mantissa);
   const int divisorLength = 64 - std::countl_zero(divisor);
-  int s = 64 + divisorLength - mantissaLength;
-  Wide numerator = static_cast<Wide>(mantissa) << s;
-  if (numerator / divisor >> 64 != 0) {
-    --s;
-    numerator >>= 1;
+  int s = 63 + divisorLength - mantissaLength;
+  const Wide numerator = static_cast<Wide>(mantissa) << s;
+  std::uint64_t quotient = 0;
+  std::uint64_t remainder = 0;
+  DivideWide(static_cast<std::uint64_t>(numerator >> 64), static_cast<std::uint64_t>(numerator), divisor,
+             quotient, remainder);
+  if (quotient >> 63 == 0) {
+    ++s;
+    quotient <<= 1;
+    // remainder < divisor < 2^63, so doubling it cannot overflow.
+    remainder <<= 1;
+    if (remainder >= divisor) {
+      quotient |= 1;
+      remainder -= divisor;
+    }
   }
-  const Wide quotient = numerator / divisor;
-  const Wide twiceRemainder = (numerator % divisor) * 2;
-  return RoundToExtended(static_cast<std::uint64_t>(quotient), twiceRemainder > divisor, twiceRemainder == divisor,
-                         63 - s - power);
+  const std::uint64_t twiceRemainder = remainder << 1;
+  return RoundToExtended(quotient, twiceRemainder > divisor, twiceRemainder == divisor, 63 - s - power);
 }
 
 }  // namespace

@@ -67,31 +67,40 @@ std::optional<NumberSyntax> ReadSyntax(std::string_view text, char decimalMark) 
   return syntax;
 }
 
+// Appends digits to an integer; false once the value would no longer fit in 64 bits.
+bool AppendDigitsExactly(std::string_view digits, std::uint64_t& value) {
+  for (const char c : digits) {
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (UINT64_MAX - digit) / 10) return false;
+    value = value * 10 + digit;
+  }
+  return true;
+}
+
 // The mantissa digits as one integer, while they fit in 64 bits: up to there every step of the
 // extended accumulation is exact.
 std::optional<std::uint64_t> IntegerMantissa(const NumberSyntax& syntax) {
   std::uint64_t value = 0;
-  for (const std::string_view digits : {syntax.integerDigits, syntax.fractionDigits}) {
-    for (const char c : digits) {
-      const auto digit = static_cast<std::uint64_t>(c - '0');
-      if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-      value = value * 10 + digit;
-    }
+  if (!AppendDigitsExactly(syntax.integerDigits, value) || !AppendDigitsExactly(syntax.fractionDigits, value)) {
+    return std::nullopt;
   }
   return value;
 }
 
-// The general path: each digit is two roundings, times ten and then plus the digit; then up to
-// three rounded scaling steps. Nothing is given for a value beyond the extended range.
+// Each digit is two roundings, times ten and then plus the digit.
+long double AppendDigitsRounded(std::string_view digits, long double value) {
+  for (const char c : digits) {
+    value = value * 10;
+    value = value + (c - '0');
+  }
+  return value;
+}
+
+// The general path: the digits accumulated in the extended format, then up to three rounded
+// scaling steps. Nothing is given for a value beyond the extended range.
 std::optional<long double> ExtendedMagnitude(const NumberSyntax& syntax) {
   const FloatingPointScope environment;
-  long double v = 0;
-  for (const std::string_view digits : {syntax.integerDigits, syntax.fractionDigits}) {
-    for (const char c : digits) {
-      v = v * 10;
-      v = v + (c - '0');
-    }
-  }
+  long double v = AppendDigitsRounded(syntax.fractionDigits, AppendDigitsRounded(syntax.integerDigits, 0.0L));
   // Too many mantissa digits overflow the accumulator, which then stays infinite.
   if (std::isinf(v)) return std::nullopt;
   if (syntax.powerOfTen <= kVanishingPowerOfTen) return 0.0L;

@@ -155,6 +155,13 @@ TEST(FormatNumber, NonFiniteValues) {
   EXPECT_EQ(FormatNumber(-NAN, '.'), "NAN");
 }
 
+TEST(FormatNumber, ExtendedValuesBeyondTheDoubleRange) {
+  // An extended subnormal: only 35 significant bits of 1e-4940 are left.
+  EXPECT_EQ(FormatNumber(1e-4940L, '.'), "9.99999999996053E-4941");
+  EXPECT_EQ(FormatNumber(-1e4000L, '.'), "-1E4000");
+  EXPECT_EQ(FormatNumber(1e-320L, '.'), "1E-320");
+}
+
 TEST(FormatNumber, NeverLongerThan22Characters) {
   for (double v : {-1.23456789012345e-100, -0.000123456789012345, -DBL_MIN, -DBL_TRUE_MIN}) {
     EXPECT_LE(FormatNumber(v, '.').size(), 22u) << FormatNumber(v, '.');
