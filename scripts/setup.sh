@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-wqy-microhei python3-fonttools
+  locales  # the command-line tests build a decimal-comma locale with localedef
 )
 
 missing=()
