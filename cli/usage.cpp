@@ -1,5 +1,7 @@
 #include "usage.h"
 
+#include "torvex_version.h"
+
 namespace torvex::cli {
 
 std::string_view UsageText() {

@@ -6,6 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTORVEX_BUILD_BENCH=ON >/dev/null
-cmake --build build/release -j"$(nproc)" --target calc_bench torvex-calc startup_bench
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target calc_bench torvex-calc startup_bench
 exec build/release/bench/calc_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j"$(nproc)" --target torvex
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target torvex
 exec build/release/ui/torvex

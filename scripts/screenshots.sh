@@ -8,8 +8,8 @@ bash scripts/setup.sh
 
 out=${1:-build/screenshots}
 mkdir -p "$out"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j"$(nproc)" --target torvex_screenshots
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target torvex_screenshots
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" build/release/tests/ui/torvex_screenshots "$out"

@@ -17,7 +17,7 @@ run_ctest() {
   local log
   log=$(mktemp)
   local status=0
-  ctest --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$log" || status=$?
+  ctest -j"$jobs" "$@" 2>&1 | tee "$log" || status=$?
   local line
   line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
   rm -f "$log"
@@ -32,21 +32,19 @@ run_ctest() {
 }
 
 echo "== -O2 build, all tests"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTORVEX_BUILD_BENCH=ON >/dev/null
-cmake --build build/release -j"$jobs"
-run_ctest --test-dir build/release
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$jobs"
+run_ctest --preset release
 
 echo "== -O0 build, calculation tests"
-cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" \
-  -DTORVEX_BUILD_UI=OFF -DTORVEX_BUILD_CLI=OFF -DTORVEX_BUILD_BENCH=OFF >/dev/null
-cmake --build build/debug -j"$jobs"
-run_ctest --test-dir build/debug -L calc
+cmake --preset debug >/dev/null
+cmake --build --preset debug -j"$jobs"
+run_ctest --preset debug
 
 echo "== sanitizers (clang): calculation and command-line tests, then fuzzing ParseNumber"
-cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTORVEX_SANITIZE=ON -DTORVEX_FUZZ=ON -DTORVEX_BUILD_UI=OFF -DTORVEX_BUILD_BENCH=OFF >/dev/null
-cmake --build build/fuzz -j"$jobs"
-run_ctest --test-dir build/fuzz -L 'calc|cli'
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j"$jobs"
+run_ctest --preset sanitize
 mkdir -p build/fuzz/corpus
 cp fuzz/seeds/* build/fuzz/corpus/
 if build/fuzz/fuzz/parse_number_fuzz -max_total_time="${TORVEX_FUZZ_SECONDS:-60}" -max_len=256 \

@@ -20,6 +20,7 @@
 #include "radio_group.h"
 #include "result_panel.h"
 #include "topology.h"
+#include "torvex_version.h"
 #include "window_placement.h"
 
 namespace torvex {
@@ -57,7 +58,7 @@ TForm1::TForm1(QString applicationTitle) : applicationTitle_(std::move(applicati
 
 void TForm1::BuildControls() {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Torvex V1.1"));
+  setWindowTitle(QStringLiteral("Torvex V" TORVEX_VERSION));
   // Resizable, minimisable, no maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

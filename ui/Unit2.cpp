@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "pictures.h"
+#include "torvex_version.h"
 #include "window_placement.h"
 
 namespace torvex {
@@ -37,7 +38,7 @@ QLabel* MakeLabel(const char* name, const QString& caption, QPoint position, int
 
 TForm2::TForm2() {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Torvex V1.1"));
+  setWindowTitle(QStringLiteral("Torvex V" TORVEX_VERSION));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientSize);
@@ -50,7 +51,7 @@ TForm2::TForm2() {
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setPixmap(AboutPicture());
 
-  Label1 = MakeLabel("Label1", QStringLiteral("Torvex V1.1"), {16, 240}, 19, this);
+  Label1 = MakeLabel("Label1", QStringLiteral("Torvex V" TORVEX_VERSION), {16, 240}, 19, this);
   QPalette blue = Label1->palette();
   blue.setColor(QPalette::WindowText, Qt::blue);
   Label1->setPalette(blue);
