@@ -20,25 +20,4 @@ DesignResults BridgeResults(const DesignInputs& in) {
   return r;
 }
 
-const SlotLayout kBridgeLayout{{
-    Shows(&DesignResults::UdcMin),
-    Shows(&DesignResults::UdcMax),
-    Shows(&DesignResults::FluxPeak),
-    Shows(&DesignResults::CoreConstant),
-    kBlankSlot,  // window area: not a bridge result
-    Shows(&DesignResults::Turns),
-    Shows(&DesignResults::WireDiameter),
-    Shows(&DesignResults::WireArea),
-    Shows(&DesignResults::RmsCurrent),
-    kBlankSlot,  // primary resistance
-    kBlankSlot,
-    kBlankSlot,
-    kBlankSlot,
-    kBlankSlot,
-}};
-
-SlotOutputs CalcBridge(const DesignInputs& inputs) {
-  return ArrangeSlots(kBridgeLayout, BridgeResults(inputs));
-}
-
 }  // namespace torvex

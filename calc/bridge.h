@@ -6,10 +6,7 @@
 
 namespace torvex {
 
+// Every named result of the design, all evaluated before this returns.
 DesignResults BridgeResults(const DesignInputs& inputs);
-
-extern const SlotLayout kBridgeLayout;
-
-SlotOutputs CalcBridge(const DesignInputs& inputs);
 
 }  // namespace torvex

@@ -1,4 +1,5 @@
-// The ten known conditions of a design and their validation, box by box.
+// The ten known conditions of a design, described once in a table, and their validation box by
+// box.
 #pragma once
 
 #include <array>
@@ -8,7 +9,6 @@
 
 namespace torvex {
 
-// Volts (AC), watts, kHz, A/mm2, -, tesla, -, cm2, -.
 struct DesignInputs {
   double UinMin = 0;
   double UinMax = 0;
@@ -23,6 +23,24 @@ struct DesignInputs {
 };
 
 inline constexpr int kInputCount = 10;
+
+// One of the ten inputs: the box it is typed into, its names outside the window, and the rule
+// that accepts it (0 < value <= upperBound).
+struct InputDescription {
+  double DesignInputs::*field;
+  std::string_view column;   // the CSV and JSON name: "UinMin"
+  std::string_view option;   // the command-line option without its dashes: "uin-min"
+  std::string_view unit;     // empty for a ratio
+  std::string_view meaning;  // in English, for the command line's help
+  std::string_view caption;  // the label over the box (UTF-8)
+  std::string_view hint;     // the box's tooltip (UTF-8)
+  double upperBound;
+  std::string_view emptyComplaint;
+  std::string_view rejectedComplaint;
+};
+
+// In box order: kInputs[0] is Edit1.
+extern const std::array<InputDescription, kInputCount> kInputs;
 
 // The texts of Edit1..Edit10, in box order.
 using InputTexts = std::array<std::string_view, kInputCount>;

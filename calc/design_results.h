@@ -1,70 +1,55 @@
-// The named results of the three topologies and how each topology lays them out in the slots.
+// The named results of the three topologies, one record of doubles, and the table of them.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "slots.h"
-
 namespace torvex {
 
 // Each topology fills the results it defines and leaves the others at zero.
 struct DesignResults {
-  double UdcMin = 0;        // V
-  double UdcMax = 0;        // V
-  double FluxPeak = 0;      // T
-  double TonMax = 0;        // us
-  double Period = 0;        // us
-  double CoreConstant = 0;  // cm4
-  double WindowArea = 0;    // cm2
-  double Turns = 0;         // turns
-  double AirGap = 0;        // mm
-  double Inductance = 0;    // uH
-  double PeakCurrent = 0;   // A
-  double RmsCurrent = 0;    // A
-  double WireArea = 0;      // mm2
-  double WireDiameter = 0;  // mm
+  double UdcMin = 0;
+  double UdcMax = 0;
+  double FluxPeak = 0;
+  double TonMax = 0;
+  double Period = 0;
+  double CoreConstant = 0;
+  double WindowArea = 0;
+  double Turns = 0;
+  double AirGap = 0;
+  double Inductance = 0;
+  double PeakCurrent = 0;
+  double RmsCurrent = 0;
+  double WireArea = 0;
+  double WireDiameter = 0;
 };
 
 using ResultField = double DesignResults::*;
 
-struct SlotContent {
-  SlotKind kind = SlotKind::Blank;
-  ResultField result = nullptr;  // for SlotKind::Value
-};
-
-using SlotLayout = std::array<SlotContent, kSlotCount>;
-
-constexpr SlotContent Shows(ResultField result) { return {SlotKind::Value, result}; }
-inline constexpr SlotContent kBlankSlot{SlotKind::Blank, nullptr};
-inline constexpr SlotContent kUntouchedSlot{SlotKind::Untouched, nullptr};
-
-SlotOutputs ArrangeSlots(const SlotLayout& layout, const DesignResults& results);
-
-// Whether a topology with this layout computes the result at all.
-bool LayoutShows(const SlotLayout& layout, ResultField result);
-
 struct ResultColumn {
-  std::string_view name;
+  std::string_view name;  // as reports and CSV headers name it
+  std::string_view unit;
   ResultField field;
 };
 
+inline constexpr int kResultCount = 14;
+
 // Every named result, in the order reports list them.
-inline constexpr std::array<ResultColumn, 14> kResultColumns{{
-    {"UdcMin", &DesignResults::UdcMin},
-    {"UdcMax", &DesignResults::UdcMax},
-    {"FluxPeak", &DesignResults::FluxPeak},
-    {"TonMax", &DesignResults::TonMax},
-    {"Period", &DesignResults::Period},
-    {"CoreConstant", &DesignResults::CoreConstant},
-    {"WindowArea", &DesignResults::WindowArea},
-    {"Turns", &DesignResults::Turns},
-    {"AirGap", &DesignResults::AirGap},
-    {"Inductance", &DesignResults::Inductance},
-    {"PeakCurrent", &DesignResults::PeakCurrent},
-    {"RmsCurrent", &DesignResults::RmsCurrent},
-    {"WireArea", &DesignResults::WireArea},
-    {"WireDiameter", &DesignResults::WireDiameter},
+inline constexpr std::array<ResultColumn, kResultCount> kResultColumns{{
+    {"UdcMin", "V", &DesignResults::UdcMin},
+    {"UdcMax", "V", &DesignResults::UdcMax},
+    {"FluxPeak", "T", &DesignResults::FluxPeak},
+    {"TonMax", "us", &DesignResults::TonMax},
+    {"Period", "us", &DesignResults::Period},
+    {"CoreConstant", "cm4", &DesignResults::CoreConstant},
+    {"WindowArea", "cm2", &DesignResults::WindowArea},
+    {"Turns", "turns", &DesignResults::Turns},
+    {"AirGap", "mm", &DesignResults::AirGap},
+    {"Inductance", "uH", &DesignResults::Inductance},
+    {"PeakCurrent", "A", &DesignResults::PeakCurrent},
+    {"RmsCurrent", "A", &DesignResults::RmsCurrent},
+    {"WireArea", "mm2", &DesignResults::WireArea},
+    {"WireDiameter", "mm", &DesignResults::WireDiameter},
 }};
 
 }  // namespace torvex

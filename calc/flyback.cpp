@@ -26,25 +26,4 @@ DesignResults FlybackResults(const DesignInputs& in) {
   return r;
 }
 
-const SlotLayout kFlybackLayout{{
-    Shows(&DesignResults::UdcMin),
-    Shows(&DesignResults::UdcMax),
-    Shows(&DesignResults::TonMax),
-    Shows(&DesignResults::Period),
-    Shows(&DesignResults::CoreConstant),
-    Shows(&DesignResults::WindowArea),
-    Shows(&DesignResults::Turns),
-    Shows(&DesignResults::AirGap),
-    Shows(&DesignResults::Inductance),
-    Shows(&DesignResults::PeakCurrent),
-    Shows(&DesignResults::RmsCurrent),
-    Shows(&DesignResults::WireDiameter),
-    Shows(&DesignResults::WireArea),
-    kUntouchedSlot,  // the primary resistance is never computed; the box keeps its text
-}};
-
-SlotOutputs CalcFlyback(const DesignInputs& inputs) {
-  return ArrangeSlots(kFlybackLayout, FlybackResults(inputs));
-}
-
 }  // namespace torvex

@@ -6,10 +6,7 @@
 
 namespace torvex {
 
+// Every named result of the design, all evaluated before this returns.
 DesignResults FlybackResults(const DesignInputs& inputs);
-
-extern const SlotLayout kFlybackLayout;
-
-SlotOutputs CalcFlyback(const DesignInputs& inputs);
 
 }  // namespace torvex

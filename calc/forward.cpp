@@ -22,25 +22,4 @@ DesignResults ForwardResults(const DesignInputs& in) {
   return r;
 }
 
-const SlotLayout kForwardLayout{{
-    Shows(&DesignResults::UdcMin),
-    Shows(&DesignResults::UdcMax),
-    Shows(&DesignResults::FluxPeak),
-    Shows(&DesignResults::CoreConstant),
-    kBlankSlot,  // window area: not a forward result
-    Shows(&DesignResults::Turns),
-    Shows(&DesignResults::PeakCurrent),
-    Shows(&DesignResults::WireDiameter),
-    Shows(&DesignResults::WireArea),
-    Shows(&DesignResults::RmsCurrent),
-    kBlankSlot,  // primary resistance
-    kBlankSlot,
-    kBlankSlot,
-    kBlankSlot,
-}};
-
-SlotOutputs CalcForward(const DesignInputs& inputs) {
-  return ArrangeSlots(kForwardLayout, ForwardResults(inputs));
-}
-
 }  // namespace torvex

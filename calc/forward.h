@@ -6,10 +6,7 @@
 
 namespace torvex {
 
+// Every named result of the design, all evaluated before this returns.
 DesignResults ForwardResults(const DesignInputs& inputs);
-
-extern const SlotLayout kForwardLayout;
-
-SlotOutputs CalcForward(const DesignInputs& inputs);
 
 }  // namespace torvex

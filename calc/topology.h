@@ -1,5 +1,11 @@
-// The three converter topologies and the dispatch to their calculations.
+// The three converter topologies, each described once: its place in the selector, its name on
+// the command line, its formulas, and what each of the fourteen result slots shows under which
+// caption. Everything else about a topology is derived from its description.
 #pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
 
 #include "design_inputs.h"
 #include "design_results.h"
@@ -7,17 +13,50 @@
 namespace torvex {
 
 // The items of the topology selector, in order.
-enum class Topology { Flyback = 0, Forward = 1, Bridge = 2 };
+enum class Topology { Flyback, Forward, Bridge };
 
-// 0 is Flyback, 1 is Forward; any other item index selects Bridge.
+inline constexpr int kTopologyCount = 3;
+
+// The result slots are the boxes Edit11..Edit24 under Label11..Label24.
+inline constexpr int kSlotCount = 14;
+
+enum class SlotKind {
+  Result,     // the box shows the named result
+  Blank,      // the box is emptied: the topology does not compute what its caption names
+  Untouched,  // the box keeps whatever it showed
+  Hidden,     // the box is hidden and emptied, under an empty caption
+};
+
+struct ResultSlot {
+  std::string_view caption;  // UTF-8; empty for a hidden slot
+  SlotKind kind = SlotKind::Hidden;
+  ResultField result = nullptr;  // for SlotKind::Result only
+};
+
+using ResultSlots = std::array<ResultSlot, kSlotCount>;
+
+struct TopologyDescription {
+  Topology topology;
+  std::string_view name;  // on the command line and in CSV and JSON
+  DesignResults (*results)(const DesignInputs&);
+  ResultSlots resultSlots;  // slot 1 (Edit11) first
+  // Derived from the slots: whether each named result of kResultColumns is computed.
+  std::array<bool, kResultCount> computes;
+};
+
+// In selector order: kTopologies[i] is item i.
+extern const std::array<TopologyDescription, kTopologyCount> kTopologies;
+
+const TopologyDescription& DescriptionOf(Topology topology);
+
+// 0 is Flyback, 1 is Forward; any other item index selects Bridge, as the selector's last
+// item is the default of its handler.
 Topology TopologyFromItemIndex(int itemIndex);
+
+// A topology's name, or its selector item number as text ("0", "1", "2"); nullopt otherwise.
+std::optional<Topology> TopologyFromName(std::string_view name);
 
 // The named results of the topology's formulas, all evaluated before this returns.
 DesignResults CalcResults(Topology topology, const DesignInputs& inputs);
-
-const SlotLayout& SlotLayoutOf(Topology topology);
-
-// CalcFlyback, CalcForward or CalcBridge.
-SlotOutputs Calc(Topology topology, const DesignInputs& inputs);
 
 }  // namespace torvex

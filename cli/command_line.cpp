@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "input_options.h"
-#include "topology_name.h"
 
 namespace torvex::cli {
 namespace {
@@ -28,9 +26,12 @@ std::string Quoted(std::string_view text) {
 }
 
 std::optional<int> InputIndexOfOption(std::string_view name) {
-  const auto found = std::find(kInputOptions.begin(), kInputOptions.end(), name);
-  if (found == kInputOptions.end()) return std::nullopt;
-  return static_cast<int>(found - kInputOptions.begin());
+  if (!name.starts_with("--")) return std::nullopt;
+  name.remove_prefix(2);
+  const auto found = std::find_if(kInputs.begin(), kInputs.end(),
+                                  [name](const InputDescription& input) { return input.option == name; });
+  if (found == kInputs.end()) return std::nullopt;
+  return static_cast<int>(found - kInputs.begin());
 }
 
 // One byte that is a whole character: a lone byte of 0x80 or above is part of a UTF-8

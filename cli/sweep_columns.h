@@ -12,11 +12,8 @@
 
 namespace torvex::cli {
 
-// The columns every sweep must have: the topology, then the inputs in box order.
-inline constexpr std::array<std::string_view, 1 + kInputCount> kDesignColumnNames{
-    "topology",       "UinMin",     "UinMax", "Pout",    "FreqKHz",  "CurrentDensity",
-    "FillFactor",     "DeltaB",     "DutyMax", "CoreArea", "Efficiency",
-};
+// The column every sweep must have besides the inputs' own (kInputs[i].column).
+inline constexpr std::string_view kTopologyColumn = "topology";
 
 struct DesignColumns {
   std::size_t topology = 0;

@@ -9,24 +9,6 @@
 namespace torvex::cli {
 namespace {
 
-using ShownResults = std::array<bool, kResultColumns.size()>;
-
-ShownResults ShownResultsOf(Topology topology) {
-  ShownResults shown{};
-  for (std::size_t column = 0; column < kResultColumns.size(); ++column) {
-    shown[column] = LayoutShows(SlotLayoutOf(topology), kResultColumns[column].field);
-  }
-  return shown;
-}
-
-// Looked up once per row; worked out once per run.
-const ShownResults& ShownResultsFor(Topology topology) {
-  static const std::array<ShownResults, 3> shown{ShownResultsOf(Topology::Flyback),
-                                                 ShownResultsOf(Topology::Forward),
-                                                 ShownResultsOf(Topology::Bridge)};
-  return shown[static_cast<int>(topology)];
-}
-
 std::string_view StatusText(RowStatus status) {
   switch (status) {
     case RowStatus::Ok: return "ok";
@@ -57,9 +39,9 @@ void WriteSweepRow(CsvWriter& writer, const CsvRecord& row, std::size_t headerFi
   writer.Field(outcome.status == RowStatus::Complaint ? "Edit" + std::to_string(outcome.focusBox)
                                                        : std::string());
 
-  const ShownResults& shown = ShownResultsFor(outcome.topology);
+  const std::array<bool, kResultCount>& computes = DescriptionOf(outcome.topology).computes;
   for (std::size_t column = 0; column < kResultColumns.size(); ++column) {
-    if (outcome.status == RowStatus::Ok && shown[column]) {
+    if (outcome.status == RowStatus::Ok && computes[column]) {
       writer.Field(FormatNumber(outcome.results.*kResultColumns[column].field, decimalMark));
     } else {
       writer.Field({});

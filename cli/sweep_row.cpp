@@ -3,9 +3,7 @@
 #include <optional>
 #include <variant>
 
-#include "errors.h"
-#include "fp_environment.h"
-#include "topology_name.h"
+#include "calculate_design.h"
 
 namespace torvex::cli {
 namespace {
@@ -50,22 +48,16 @@ RowOutcome EvaluateRow(const CsvRecord& row, const DesignColumns& columns, std::
 
   RowOutcome outcome;
   outcome.topology = *topology;
-  try {
-    auto read = ReadDesignInputs(texts, decimalMark);
-    if (auto* complaint = std::get_if<InputComplaint>(&read)) {
-      outcome.status = RowStatus::Complaint;
-      outcome.message = std::move(complaint->text);
-      outcome.focusBox = complaint->box;
-      return outcome;
-    }
-    outcome.results = CalcResults(*topology, std::get<DesignInputs>(read));
-  } catch (const EMathError& e) {
-    InitFloatingPoint();  // the next row starts from a clean environment
+  DesignOutcome calculated = CalculateDesign(texts, *topology, decimalMark);
+  if (auto* complaint = std::get_if<InputComplaint>(&calculated)) {
+    outcome.status = RowStatus::Complaint;
+    outcome.message = std::move(complaint->text);
+    outcome.focusBox = complaint->box;
+  } else if (auto* failure = std::get_if<CalculationFailed>(&calculated)) {
     outcome.status = RowStatus::Error;
-    outcome.message = ErrorDisplayText(e.Message());
-  } catch (const EConvertError& e) {
-    outcome.status = RowStatus::Error;
-    outcome.message = ErrorDisplayText(e.Message());
+    outcome.message = std::move(failure->displayText);
+  } else {
+    outcome.results = std::get<DesignCalculated>(calculated).results;
   }
   return outcome;
 }

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace torvex::cli {
 
-std::string_view UsageText();
+std::string UsageText();
 std::string_view VersionText();
 
 // "torvex-calc: message" and a pointer to --help, for every usage error.

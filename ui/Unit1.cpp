@@ -11,14 +11,13 @@
 
 #include "Unit2.h"
 #include "application_message_box.h"
-#include "calculate_command.h"
+#include "calculate_design.h"
 #include "decimal_mark_setting.h"
 #include "error_display.h"
 #include "main_window_description.h"
 #include "pictures.h"
 #include "plain_message.h"
 #include "radio_group.h"
-#include "result_panel.h"
 #include "topology.h"
 #include "torvex_version.h"
 #include "window_placement.h"
@@ -105,7 +104,7 @@ void TForm1::BuildPairs() {
     edit->setObjectName(QStringLiteral("Edit%1").arg(pair));
     edit->setGeometry(QRect(EditPosition(pair), kEditSize));
     edit->setReadOnly(pair >= kFirstResultPair);
-    if (const char* hint = EditHint(pair)) edit->setToolTip(QString::fromUtf8(hint));
+    if (const std::string_view hint = EditHint(pair); !hint.empty()) edit->setToolTip(FromUtf8(hint));
     // Screen readers name each box by the caption above it.
     label->setBuddy(edit);
     labels_[pair - 1] = label;
@@ -139,14 +138,16 @@ void TForm1::SetActiveControl(QWidget* control) {
   control->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::FormCreate(QObject*) {
-  for (int pair = 1; pair < kFirstResultPair; ++pair) {
-    SetCaption(Label(pair), QString::fromUtf8(InputCaption(pair)));
-  }
-  const ResultCaptions& results = ResultCaptionsOf(Topology::Flyback);
+void TForm1::ShowResultCaptions(Topology topology) {
+  const ResultSlots& panel = DescriptionOf(topology).resultSlots;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    SetCaption(Label(kFirstResultPair + slot), FromUtf8(results[slot]));
+    SetCaption(Label(kFirstResultPair + slot), FromUtf8(panel[slot].caption));
   }
+}
+
+void TForm1::FormCreate(QObject*) {
+  for (int box = 1; box <= kInputCount; ++box) SetCaption(Label(box), FromUtf8(kInputs[box - 1].caption));
+  ShowResultCaptions(Topology::Flyback);
 
   MoveToScreenCentre(this);
   show();
@@ -163,15 +164,20 @@ void TForm1::Button1Click(QObject*) {
     texts[box - 1] = Edit(box)->text().toStdString();
     views[box - 1] = texts[box - 1];
   }
-  const CalculateOutcome outcome =
-      RunCalculateCommand(views, RadioGroup1->ItemIndex(), CurrentDecimalMark());
+  const Topology topology = TopologyFromItemIndex(RadioGroup1->ItemIndex());
+  const char decimalMark = CurrentDecimalMark();
+  const DesignOutcome outcome = CalculateDesign(views, topology, decimalMark);
 
   if (const auto* complaint = std::get_if<InputComplaint>(&outcome)) {
     ShowPlainMessage(applicationTitle_, FromUtf8(complaint->text));
     SetActiveControl(Edit(complaint->box));
     return;
   }
-  const SlotTexts& slotTexts = std::get<SlotTexts>(outcome);
+  if (const auto* failure = std::get_if<CalculationFailed>(&outcome)) {
+    ShowErrorDisplayText(applicationTitle_, failure->displayText);
+    return;
+  }
+  const SlotTexts slotTexts = SlotTextsOf(topology, std::get<DesignCalculated>(outcome).results, decimalMark);
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (slotTexts[slot]) Edit(kFirstResultPair + slot)->setText(FromUtf8(*slotTexts[slot]));
   }
@@ -179,16 +185,14 @@ void TForm1::Button1Click(QObject*) {
 
 void TForm1::RadioGroup1Click(QObject*) {
   const Topology topology = TopologyFromItemIndex(RadioGroup1->ItemIndex());
-  const ResultCaptions& captions = ResultCaptionsOf(topology);
+  ShowResultCaptions(topology);
+  const ResultSlots& panel = DescriptionOf(topology).resultSlots;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    SetCaption(Label(kFirstResultPair + slot), FromUtf8(captions[slot]));
+    QLineEdit* box = Edit(kFirstResultPair + slot);
+    box->setVisible(panel[slot].kind != SlotKind::Hidden);
+    // Hidden boxes are emptied too, so they come back empty.
+    box->setText(QString());
   }
-  const int shown = ShownSlotCount(topology);
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    Edit(kFirstResultPair + slot)->setVisible(slot < shown);
-  }
-  // Hidden boxes are emptied too, so they come back empty.
-  for (int slot = 0; slot < kSlotCount; ++slot) Edit(kFirstResultPair + slot)->setText(QString());
   SetActiveControl(Edit(1));
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "topology.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +52,8 @@ class TForm1 : public QWidget {
   void WireHandlers();
   void SetTabOrder();
   void SetActiveControl(QWidget* control);
+  // Label11..Label24 as the topology captions its result slots.
+  void ShowResultCaptions(Topology topology);
 
   std::array<QLabel*, 24> labels_{};
   std::array<QLineEdit*, 24> edits_{};

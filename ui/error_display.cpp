@@ -9,9 +9,13 @@
 
 namespace torvex {
 
+void ShowErrorDisplayText(const QString& applicationTitle, std::string_view displayText) {
+  ApplicationMessageBox(QString::fromUtf8(displayText.data(), static_cast<qsizetype>(displayText.size())),
+                        applicationTitle, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical);
+}
+
 void ShowErrorDisplay(const QString& applicationTitle, std::string_view message) {
-  ApplicationMessageBox(QString::fromStdString(ErrorDisplayText(message)), applicationTitle,
-                        QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical);
+  ShowErrorDisplayText(applicationTitle, ErrorDisplayText(message));
 }
 
 void ShowCurrentException(const QString& applicationTitle) {

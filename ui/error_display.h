@@ -11,6 +11,10 @@ namespace torvex {
 // one OK button.
 void ShowErrorDisplay(const QString& applicationTitle, std::string_view message);
 
+// The same box for a text that already follows the full-stop rule, as a failed calculation
+// reports it.
+void ShowErrorDisplayText(const QString& applicationTitle, std::string_view displayText);
+
 // Shows what the current exception carries: its message for the program's own errors, an
 // empty message for anything else. Puts the floating-point unit back in order after a
 // floating-point fault. Call only from inside a catch block.

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <string_view>
+
 namespace torvex {
 
 inline constexpr int kPairCount = 24;
@@ -26,10 +28,7 @@ inline constexpr QRect kButtonRects[4] = {
 QPoint LabelPosition(int pair);
 QPoint EditPosition(int pair);
 
-// The caption FormCreate gives Label1..Label10 (UTF-8).
-const char* InputCaption(int pair);
-
-// The tooltip of Edit<pair> (UTF-8); nullptr for the boxes that have none.
-const char* EditHint(int pair);
+// The tooltip of Edit<pair> (UTF-8); empty for the boxes that have none.
+std::string_view EditHint(int pair);
 
 }  // namespace torvex

@@ -1,10 +1,13 @@
-// The worked examples as command-line options, and edits of them for single cases.
+// The worked examples as command-line options and as printed, and edits of them for single cases.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "worked_examples.h"
 
 namespace torvex::cli::testing {
 
@@ -12,19 +15,36 @@ using Options = std::vector<std::pair<std::string, std::string>>;
 // A change sets an option's value, adds the option, or (nullopt) leaves it out.
 using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-inline const Options kFlybackExample{
-    {"--uin-min", "85"},       {"--uin-max", "265"},        {"--pout", "50"},
-    {"--freq-khz", "100"},     {"--current-density", "4"},  {"--fill-factor", "0.4"},
-    {"--delta-b", "0.2"},      {"--duty-max", "0.45"},      {"--core-area", "0.5"},
-    {"--efficiency", "0.8"},
+// The options that fill Edit1..Edit10, as users type them.
+inline const std::array<std::string, 10> kInputOptionNames{
+    "--uin-min",     "--uin-max",  "--pout",     "--freq-khz",  "--current-density",
+    "--fill-factor", "--delta-b",  "--duty-max", "--core-area", "--efficiency",
 };
 
-inline const Options kForwardBridgeExample{
-    {"--uin-min", "85"},       {"--uin-max", "265"},        {"--pout", "100"},
-    {"--freq-khz", "100"},     {"--current-density", "4"},  {"--fill-factor", "0.4"},
-    {"--delta-b", "0.2"},      {"--duty-max", "0.45"},      {"--core-area", "0.8"},
-    {"--efficiency", "0.85"},
-};
+inline Options OptionsOf(const examples::WorkedExample& example) {
+  Options options;
+  for (std::size_t box = 0; box < kInputOptionNames.size(); ++box) {
+    options.emplace_back(kInputOptionNames[box], example.inputs[box]);
+  }
+  return options;
+}
+
+inline const Options kFlybackExample = OptionsOf(examples::kFlyback);
+// Forward and bridge share their inputs.
+inline const Options kForwardBridgeExample = OptionsOf(examples::kForward);
+
+// What a single design prints for the example: a line per captioned slot, its caption, a tab
+// and its text (empty where the slot is blank or left untouched).
+inline std::string PrintedSlots(const examples::WorkedExample& example, bool decimalComma = false) {
+  std::string printed;
+  for (std::size_t slot = 0; slot < example.captions.size(); ++slot) {
+    if (example.captions[slot].empty()) continue;
+    const std::string_view text = example.results[slot].value_or("");
+    printed += std::string(example.captions[slot]) + "\t" +
+               (decimalComma ? examples::WithDecimalComma(text) : std::string(text)) + "\n";
+  }
+  return printed;
+}
 
 inline std::vector<std::string> Args(Options options, const Changes& changes = {}) {
   for (const auto& [name, value] : changes) {

@@ -38,51 +38,17 @@ TEST_P(SingleDesignSucceeds, PrintsEveryCaptionedSlot) {
 
 // The flyback example leaves slot 14 untouched and forward/bridge blank some shown slots:
 // those lines carry the caption and an empty text.
-const std::string kFlybackOut =
-    "最小直流电压(V)\t97.75\n"
-    "最大直流电压(V)\t357.75\n"
-    "开关管最大导通时间t(us)\t4.5\n"
-    "周期T(us)\t10\n"
-    "磁芯常数WS(cm4)\t0.25\n"
-    "窗口面积S(cm2)\t0.75\n"
-    "初级匝数N(T)\t43.9875\n"
-    "磁芯气隙l(mm)\t0.794167\n"
-    "初级电感量L(uH)\t152.956534090909\n"
-    "峰值电流If(A)\t2.87581699346405\n"
-    "有效电流Irms(A)\t1.35040968052928\n"
-    "初级线径d(mm)\t0.605111176321929\n"
-    "线截面积S(mm2)\t0.287581699346405\n"
-    "初级直流电阻R(ohm)\t\n";
-
 INSTANTIATE_TEST_SUITE_P(
     Topologies, SingleDesignSucceeds,
     ::testing::Values(
-        SuccessCase{"FlybackByDefault", Args(kFlybackExample), kFlybackOut},
-        SuccessCase{"FlybackNamed", Args(kFlybackExample, {{"--topology", "flyback"}}), kFlybackOut},
+        SuccessCase{"FlybackByDefault", Args(kFlybackExample), PrintedSlots(examples::kFlyback)},
+        SuccessCase{"FlybackNamed", Args(kFlybackExample, {{"--topology", "flyback"}}),
+                    PrintedSlots(examples::kFlyback)},
         SuccessCase{"Forward", Args(kForwardBridgeExample, {{"--topology", "forward"}}),
-                    "最小直流电压(V)\t102\n"
-                    "最大直流电压(V)\t357.75\n"
-                    "磁通峰值Bmax\t0.701470588235294\n"
-                    "磁芯常数WS(cm4)\t0.493250289154365\n"
-                    "窗口面积S(cm2)\t\n"
-                    "初级匝数N(T)\t28.6875\n"
-                    "峰值电流If(A)\t2.81942842496476\n"
-                    "初级线径d(mm)\t0.775904411779015\n"
-                    "线截面积S(mm2)\t0.472832521193727\n"
-                    "有效电流Irms(A)\t1.89133008477491\n"
-                    "初级直流电阻R(ohm)\t\n"},
+                    PrintedSlots(examples::kForward)},
         // The "=" form of an option, as in --topology=bridge.
         SuccessCase{"Bridge", WithFirst("--topology=bridge", Args(kForwardBridgeExample)),
-                    "最小直流电压(V)\t102\n"
-                    "最大直流电压(V)\t357.75\n"
-                    "磁通过冲Bmax\t0.701470588235294\n"
-                    "磁芯常数WS(cm4)\t0.148231765320393\n"
-                    "窗口面积S(cm2)\t\n"
-                    "初级匝数N(T)\t14.34375\n"
-                    "初级线径d(mm)\t0.622091661014159\n"
-                    "线截面积S(mm2)\t0.303948256456015\n"
-                    "有效电流Irms(A)\t1.21579302582406\n"
-                    "初级直流电阻R(ohm)\t\n"},
+                    PrintedSlots(examples::kBridge)},
         SuccessCase{"DecimalComma",
                     Args(kFlybackExample, {{"--decimal-mark", ","},
                                            {"--fill-factor", "0,4"},
@@ -90,20 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            {"--duty-max", "0,45"},
                                            {"--core-area", "0,5"},
                                            {"--efficiency", "0,8"}}),
-                    "最小直流电压(V)\t97,75\n"
-                    "最大直流电压(V)\t357,75\n"
-                    "开关管最大导通时间t(us)\t4,5\n"
-                    "周期T(us)\t10\n"
-                    "磁芯常数WS(cm4)\t0,25\n"
-                    "窗口面积S(cm2)\t0,75\n"
-                    "初级匝数N(T)\t43,9875\n"
-                    "磁芯气隙l(mm)\t0,794167\n"
-                    "初级电感量L(uH)\t152,956534090909\n"
-                    "峰值电流If(A)\t2,87581699346405\n"
-                    "有效电流Irms(A)\t1,35040968052928\n"
-                    "初级线径d(mm)\t0,605111176321929\n"
-                    "线截面积S(mm2)\t0,287581699346405\n"
-                    "初级直流电阻R(ohm)\t\n"}),
+                    PrintedSlots(examples::kFlyback, true)}),
     [](const auto& info) { return info.param.name; });
 
 struct FailureCase {

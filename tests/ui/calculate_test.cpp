@@ -20,15 +20,9 @@ namespace {
 const QString kStale = QStringLiteral("stale");
 
 // Results for the worked examples; "stale" marks a slot the topology leaves untouched.
-const QStringList kFlybackResults = {
-    "97.75", "357.75", "4.5", "10", "0.25", "0.75", "43.9875", "0.794167", "152.956534090909",
-    "2.87581699346405", "1.35040968052928", "0.605111176321929", "0.287581699346405", "stale"};
-const QStringList kForwardResults = {
-    "102", "357.75", "0.701470588235294", "0.493250289154365", "", "28.6875",
-    "2.81942842496476", "0.775904411779015", "0.472832521193727", "1.89133008477491", "", "", "", ""};
-const QStringList kBridgeResults = {
-    "102", "357.75", "0.701470588235294", "0.148231765320393", "", "14.34375",
-    "0.622091661014159", "0.303948256456015", "1.21579302582406", "", "", "", "", ""};
+const QStringList kFlybackResults = ResultsOf(examples::kFlyback, kStale);
+const QStringList kForwardResults = ResultsOf(examples::kForward, kStale);
+const QStringList kBridgeResults = ResultsOf(examples::kBridge, kStale);
 
 InputRow With(InputRow row, int box, const char* text) {
   row[box - 1] = text;

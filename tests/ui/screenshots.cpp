@@ -15,26 +15,30 @@
 #include "modal_answerer.h"
 #include "radio_group.h"
 #include "torvex_application.h"
+#include "worked_examples.h"
 
 using torvex::TForm1;
 using torvex::testing::ModalAnswerer;
 
 namespace {
 
-struct Example {
+// The main window after each topology's worked example, one picture each.
+struct Shot {
   const char* file;
-  int item;
-  const char* inputs[10];
+  const torvex::examples::WorkedExample& example;
 };
 
-constexpr Example kExamples[] = {
-    {"main-flyback.png", 0, {"85", "265", "50", "100", "4", "0.4", "0.2", "0.45", "0.5", "0.8"}},
-    {"main-forward.png", 1, {"85", "265", "100", "100", "4", "0.4", "0.2", "0.45", "0.8", "0.85"}},
-    {"main-bridge.png", 2, {"85", "265", "100", "100", "4", "0.4", "0.2", "0.45", "0.8", "0.85"}},
+const Shot kExampleShots[] = {
+    {"main-flyback.png", torvex::examples::kFlyback},
+    {"main-forward.png", torvex::examples::kForward},
+    {"main-bridge.png", torvex::examples::kBridge},
 };
 
-void TypeInputs(TForm1& form, const char* const (&inputs)[10]) {
-  for (int box = 1; box <= 10; ++box) form.Edit(box)->setText(QString::fromUtf8(inputs[box - 1]));
+void TypeInputs(TForm1& form, const torvex::examples::WorkedExample& example) {
+  for (int box = 1; box <= 10; ++box) {
+    const std::string_view text = example.inputs[box - 1];
+    form.Edit(box)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  }
 }
 
 bool Save(const QPixmap& picture, const QDir& folder, const char* file) {
@@ -61,13 +65,13 @@ int main(int argc, char** argv) {
   TForm1 form(QStringLiteral("Torvex"));
   ok &= Save(answerer.Seen().back().picture, folder, "startup-notice.png");
 
-  for (const Example& example : kExamples) {
+  for (const Shot& shot : kExampleShots) {
     // On the round indicator: a radio button takes clicks only on its indicator and text.
-    QAbstractButton* item = form.RadioGroup1->Items()[example.item];
+    QAbstractButton* item = form.RadioGroup1->Items()[static_cast<int>(shot.example.topology)];
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-    TypeInputs(form, example.inputs);
+    TypeInputs(form, shot.example);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
-    ok &= Save(form.grab(), folder, example.file);
+    ok &= Save(form.grab(), folder, shot.file);
   }
 
   form.Edit(8)->setText(QStringLiteral("0.51"));

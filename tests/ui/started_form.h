@@ -13,6 +13,7 @@
 #include "Unit1.h"
 #include "modal_answerer.h"
 #include "radio_group.h"
+#include "worked_examples.h"
 
 namespace torvex::testing {
 
@@ -20,9 +21,34 @@ inline const QString kTitle = QStringLiteral("Torvex");
 
 using InputRow = std::array<const char*, 10>;
 
-// The worked examples of the three topologies.
-inline constexpr InputRow kFlybackExample = {"85", "265", "50", "100", "4", "0.4", "0.2", "0.45", "0.5", "0.8"};
-inline constexpr InputRow kForwardExample = {"85", "265", "100", "100", "4", "0.4", "0.2", "0.45", "0.8", "0.85"};
+constexpr InputRow InputsOf(const examples::WorkedExample& example) {
+  InputRow row{};
+  for (std::size_t box = 0; box < row.size(); ++box) row[box] = example.inputs[box].data();  // literals
+  return row;
+}
+
+// The worked examples of the three topologies; forward and bridge share their inputs.
+inline constexpr InputRow kFlybackExample = InputsOf(examples::kFlyback);
+inline constexpr InputRow kForwardExample = InputsOf(examples::kForward);
+
+// The texts the result boxes show after the example, staleText where the topology leaves a box
+// untouched.
+inline QStringList ResultsOf(const examples::WorkedExample& example, const QString& staleText) {
+  QStringList results;
+  for (const auto& slot : example.results) {
+    results << (slot ? QString::fromUtf8(slot->data(), static_cast<qsizetype>(slot->size())) : staleText);
+  }
+  return results;
+}
+
+// The captions of Label11..Label24 in the example's topology.
+inline QStringList CaptionsOf(const examples::WorkedExample& example) {
+  QStringList captions;
+  for (std::string_view caption : example.captions) {
+    captions << QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+  }
+  return captions;
+}
 
 struct StartedForm {
   explicit StartedForm(Qt::Key dismissNotice = Qt::Key_Return) {

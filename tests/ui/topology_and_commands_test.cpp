@@ -15,18 +15,9 @@ using namespace torvex::testing;
 
 namespace {
 
-const QStringList kFlybackCaptions = {
-    "最小直流电压(V)", "最大直流电压(V)", "开关管最大导通时间t(us)", "周期T(us)",
-    "磁芯常数WS(cm4)", "窗口面积S(cm2)", "初级匝数N(T)", "磁芯气隙l(mm)", "初级电感量L(uH)",
-    "峰值电流If(A)", "有效电流Irms(A)", "初级线径d(mm)", "线截面积S(mm2)", "初级直流电阻R(ohm)"};
-const QStringList kForwardCaptions = {
-    "最小直流电压(V)", "最大直流电压(V)", "磁通峰值Bmax", "磁芯常数WS(cm4)", "窗口面积S(cm2)",
-    "初级匝数N(T)", "峰值电流If(A)", "初级线径d(mm)", "线截面积S(mm2)", "有效电流Irms(A)",
-    "初级直流电阻R(ohm)", "", "", ""};
-const QStringList kBridgeCaptions = {
-    "最小直流电压(V)", "最大直流电压(V)", "磁通过冲Bmax", "磁芯常数WS(cm4)", "窗口面积S(cm2)",
-    "初级匝数N(T)", "初级线径d(mm)", "线截面积S(mm2)", "有效电流Irms(A)", "初级直流电阻R(ohm)",
-    "", "", "", ""};
+const QStringList kFlybackCaptions = CaptionsOf(examples::kFlyback);
+const QStringList kForwardCaptions = CaptionsOf(examples::kForward);
+const QStringList kBridgeCaptions = CaptionsOf(examples::kBridge);
 
 QStringList ResultCaptions(const TForm1& form) {
   QStringList captions;

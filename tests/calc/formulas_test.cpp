@@ -1,9 +1,8 @@
-// The three topologies: worked examples to their exact slot texts, the precision points of the
-// arithmetic model, how the efficiency enters, and faults for extreme inputs.
+// The formulas of the three topologies: the precision points of the arithmetic model, how the
+// efficiency enters, and faults for extreme inputs.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,48 +18,6 @@ namespace {
 
 const DesignInputs kFlybackExample{85, 265, 50, 100, 4, 0.4, 0.2, 0.45, 0.5, 0.8};
 const DesignInputs kForwardExample{85, 265, 100, 100, 4, 0.4, 0.2, 0.45, 0.8, 0.85};
-
-using ExpectedSlots = std::array<std::optional<std::string>, kSlotCount>;  // nullopt: untouched
-
-ExpectedSlots SlotTexts(const SlotOutputs& outputs) {
-  ExpectedSlots texts;
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (outputs[slot].kind == SlotKind::Value) texts[slot] = FormatNumber(outputs[slot].value, '.');
-    if (outputs[slot].kind == SlotKind::Blank) texts[slot] = "";
-  }
-  return texts;
-}
-
-struct ExampleCase {
-  Topology topology;
-  DesignInputs inputs;
-  ExpectedSlots slots;
-};
-
-class WorkedExample : public testing::TestWithParam<ExampleCase> {};
-
-TEST_P(WorkedExample, FillsEverySlotWithItsFifteenDigitText) {
-  const ExampleCase& c = GetParam();
-  EXPECT_EQ(SlotTexts(Calc(c.topology, c.inputs)), c.slots);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Topologies, WorkedExample,
-    testing::Values(
-        ExampleCase{Topology::Flyback,
-                    kFlybackExample,
-                    {"97.75", "357.75", "4.5", "10", "0.25", "0.75", "43.9875", "0.794167", "152.956534090909",
-                     "2.87581699346405", "1.35040968052928", "0.605111176321929", "0.287581699346405",
-                     std::nullopt}},
-        ExampleCase{Topology::Forward,
-                    kForwardExample,
-                    {"102", "357.75", "0.701470588235294", "0.493250289154365", "", "28.6875",
-                     "2.81942842496476", "0.775904411779015", "0.472832521193727", "1.89133008477491", "", "", "",
-                     ""}},
-        ExampleCase{Topology::Bridge,
-                    kForwardExample,
-                    {"102", "357.75", "0.701470588235294", "0.148231765320393", "", "14.34375",
-                     "0.622091661014159", "0.303948256456015", "1.21579302582406", "", "", "", "", ""}}));
 
 TEST(Flyback, DoublesJustBelowTheirDecimalsStillReadAsThem) {
   const DesignResults r = FlybackResults(kFlybackExample);
@@ -166,7 +123,7 @@ class ExtremeInputs : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(ExtremeInputs, RaiseTheFaultOfTheFirstFailingResult) {
   try {
-    Calc(GetParam().topology, GetParam().inputs);
+    CalcResults(GetParam().topology, GetParam().inputs);
     FAIL() << "no error";
   } catch (const EMathError& error) {
     EXPECT_EQ(error.Message(), GetParam().message);
@@ -200,12 +157,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Bridge, CompletesWhereForwardOverflows) {
   const DesignResults r = BridgeResults(ExampleWith(kForwardExample, &DesignInputs::UinMin, 1e-306));
   EXPECT_NEAR(r.RmsCurrent, 1.033e308, 0.001e308);
-}
-
-TEST(Topology, ItemIndexSelection) {
-  EXPECT_EQ(TopologyFromItemIndex(0), Topology::Flyback);
-  EXPECT_EQ(TopologyFromItemIndex(1), Topology::Forward);
-  for (const int other : {2, 3, -1, 100}) EXPECT_EQ(TopologyFromItemIndex(other), Topology::Bridge);
 }
 
 }  // namespace
