@@ -97,10 +97,6 @@ static_assert([] {
   return true;
 }());
 
-const TopologyDescription& DescriptionOf(Topology topology) {
-  return kTopologies[static_cast<std::size_t>(topology)];
-}
-
 Topology TopologyFromItemIndex(int itemIndex) {
   return itemIndex == 0 || itemIndex == 1 ? kTopologies[itemIndex].topology : Topology::Bridge;
 }

@@ -47,7 +47,9 @@ struct TopologyDescription {
 // In selector order: kTopologies[i] is item i.
 extern const std::array<TopologyDescription, kTopologyCount> kTopologies;
 
-const TopologyDescription& DescriptionOf(Topology topology);
+inline const TopologyDescription& DescriptionOf(Topology topology) {
+  return kTopologies[static_cast<std::size_t>(topology)];
+}
 
 // 0 is Flyback, 1 is Forward; any other item index selects Bridge, as the selector's last
 // item is the default of its handler.
