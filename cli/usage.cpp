@@ -6,7 +6,7 @@ namespace torvex::cli {
 
 std::string_view UsageText() {
   return R"(Usage: torvex-calc [--topology NAME] [--decimal-mark C] --uin-min TEXT ... --efficiency TEXT
-       torvex-calc --csv [FILE] [--decimal-mark C]
+   or: torvex-calc --csv [FILE] [--decimal-mark C]
 Sizes the transformer of a switching power supply: one design, or a CSV sweep of many.
 
 One design. Each TEXT is what would be typed into the matching box; an option that is
