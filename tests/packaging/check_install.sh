@@ -102,6 +102,14 @@ else
   pass "the package is $deb"
   check_files "dpkg-deb -c" < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./usr/||')
   check "lintian (no error)" lintian --fail-on error --display-info "$deb"
+  # The dependencies are read from the programs' libraries by dpkg-shlibdeps, never listed by
+  # hand: the C library, Qt's widgets and libjpeg must be among them.
+  depends=$(dpkg-deb -f "$deb" Depends)
+  missing=$(for library in libc6 libqt6widgets6 libjpeg62-turbo; do
+    grep -qE "(^|, )$library( |,|$)" <<<"$depends" || echo "$library"
+  done)
+  [ -z "$missing" ] && pass "package depends on the libraries of its programs" ||
+    fail "package Depends '$depends' lacks: ${missing//$'\n'/ }"
 
   unpacked=$work/unpacked
   dpkg -x "$deb" "$unpacked"
@@ -121,7 +129,7 @@ else
   manual=$(LC_ALL=C MANWIDTH=200 man -l "$unpacked/usr/share/man/man1/torvex-calc.1.gz" 2>&1)
   missing=$(grep -vxF -f <(grep -oE -- '--[a-z-]+' <<<"$manual" | sort -u) <<<"$help_options")
   [ -z "$missing" ] && pass "manual page of torvex-calc names every option of --help" ||
-    fail "manual page of torvex-calc lacks" $missing
+    fail "manual page of torvex-calc lacks: ${missing//$'\n'/ }"
 
   # torvex answers --version without a display once the window program knows the option;
   # until then it opens its window, which the time limit closes, and the check is skipped.
