@@ -78,7 +78,7 @@ check_files() {
   local difference
   difference=$(diff <(printf '%s\n' "${expected[@]}" | sort) <(cat <<<"$actual")) &&
     pass "$name: the files of the table, no more, no fewer" ||
-    { sed 's/^/      /' <<<"$difference"; fail "$name: the files of the table, no more, no fewer"; }
+    { echo "      < in the table only, > installed only"; sed 's/^/      /' <<<"$difference"; fail "$name: the files of the table, no more, no fewer"; }
 }
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
