@@ -69,7 +69,7 @@ std::string UsageText() {
       "Usage: torvex-calc [--topology NAME] [--decimal-mark C] --" + std::string(kInputs.front().option) +
       " TEXT ... --" + std::string(kInputs.back().option) +
       " TEXT\n"
-      "       torvex-calc --csv [FILE] [--decimal-mark C]\n"
+      "   or: torvex-calc --csv [FILE] [--decimal-mark C]\n"
       "Sizes the transformer of a switching power supply: one design, or a CSV sweep of many.\n"
       "\n";
   AppendWrapped(text,

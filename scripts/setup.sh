@@ -11,6 +11,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-wqy-microhei python3-fonttools
   locales  # the command-line tests build a decimal-comma locale with localedef
+  help2man dpkg-dev  # the manual page of torvex-calc; dpkg-shlibdeps for the package's dependencies
+  desktop-file-utils appstream lintian man-db bash-completion  # the checks of the install and the package
 )
 
 missing=()

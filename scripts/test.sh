@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the whole suite at -O2, the
-# calculation tests again at -O0, the calculation and command-line tests under
-# AddressSanitizer/UndefinedBehaviorSanitizer, and the ParseNumber fuzz target for a bounded
-# time (TORVEX_FUZZ_SECONDS, 60 by default).
+# Installs what is missing, builds, and runs every test: the whole suite at -O2, the install
+# tree, Debian package and bash completion of that build, the calculation tests again at -O0,
+# the calculation and command-line tests under AddressSanitizer/UndefinedBehaviorSanitizer,
+# and the ParseNumber fuzz target for a bounded time (TORVEX_FUZZ_SECONDS, 60 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -31,10 +31,30 @@ run_ctest() {
   return "$status"
 }
 
+# Runs a check script that closes with "NAME: N passed, M failed" and adds its counts.
+run_counted() {
+  local log
+  log=$(mktemp)
+  local status=0
+  "$@" 2>&1 | tee "$log" || status=$?
+  local line
+  line=$(grep -E '^[a-z]+: [0-9]+ passed, [0-9]+ failed$' "$log" | tail -1)
+  rm -f "$log"
+  if [ -n "$line" ]; then
+    passed=$((passed + $(sed -E 's/.* ([0-9]+) passed, .*/\1/' <<<"$line")))
+    failed=$((failed + $(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$line")))
+  fi
+  return "$status"
+}
+
 echo "== -O2 build, all tests"
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
 run_ctest --preset release
+
+echo "== install tree, Debian package and bash completion of the -O2 build"
+run_counted bash tests/packaging/check_install.sh
+run_counted bash tests/packaging/completion_test.sh
 
 echo "== -O0 build, calculation tests"
 cmake --preset debug >/dev/null
