@@ -42,8 +42,10 @@ std::vector<DesignWarning> CheckDesign(Topology topology, const DesignInputs& in
                                           std::to_string(kCopperTemperature) + " C, " +
                                           Shown(kCopperResistivity, decimalMark) + " ohm m)"});
   }
-  for (const ResultColumn& column : kResultColumns) {
-    if (!LayoutShows(SlotLayoutOf(topology), column.field)) continue;
+  const std::array<bool, kResultCount>& computes = DescriptionOf(topology).computes;
+  for (std::size_t result = 0; result < kResultColumns.size(); ++result) {
+    if (!computes[result]) continue;
+    const ResultColumn& column = kResultColumns[result];
     const int kind = std::fpclassify(results.*column.field);
     if (kind != FP_ZERO && kind != FP_SUBNORMAL) continue;
     warnings.push_back({"underflow", std::string(column.name) + " underflowed to " +
