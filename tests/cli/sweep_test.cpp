@@ -152,6 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"EmptyInput", "", "header"}),
     [](const auto& info) { return info.param.name; });
 
+// A carried column named like one the sweep writes would give the output two such columns.
+INSTANTIATE_TEST_SUITE_P(
+    OutputNames, SweepHeaderRefused,
+    ::testing::Values(HeaderCase{"Status", "status," + kHeader, "column status,"},
+                      HeaderCase{"Message", kHeader.substr(0, kHeader.size() - 1) + ",message\n", "column message,"},
+                      HeaderCase{"Focus", "focus," + kHeader, "column focus,"},
+                      HeaderCase{"Warnings", "warnings," + kHeader, "column warnings,"},
+                      HeaderCase{"ResultName", "WireDiameter," + kHeader, "column WireDiameter,"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Sweep, ByteOrderMarkBeforeQuotedFirstName) {
+  const std::string input = FixtureInput("\n");
+  const ProgramRun run = RunCalc({"--csv"}, "\xEF\xBB\xBF\"name\"" + input.substr(std::string("name").size()));
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(run.out, FixtureOutput());
+}
+
 // Spreadsheet programs put a byte order mark before the first column name.
 TEST(Sweep, ByteOrderMarkBeforeHeaderIsNotPartOfTheName) {
   const ProgramRun run = RunCalc({"--csv"}, "\xEF\xBB\xBF" + FixtureInput("\n"));
@@ -206,6 +223,19 @@ TEST(SweepStreaming, EachRowIsAnsweredBeforeTheInputEnds) {
   EXPECT_EQ(calc.ReadLine(20), kFixture[0].output);
   calc.Write(kFixture[3].input + "\n");
   EXPECT_EQ(calc.ReadLine(20), kFixture[3].output);
+  calc.CloseInput();
+  EXPECT_EQ(calc.Wait(), 0);
+}
+
+// Once the first rows are answered the pipe is empty, and a non-blocking read says so at once:
+// the program must wait for the next row instead of giving up.
+TEST(SweepStreaming, NonBlockingInputIsWaitedFor) {
+  RunningCalc calc({"--csv"}, true);
+  calc.Write(kHeader + kFixture[0].input + "\n");
+  EXPECT_EQ(calc.ReadLine(20) + "\n", kOutputHeader);
+  EXPECT_EQ(calc.ReadLine(20), kFixture[0].output);
+  calc.Write(kFixture[1].input + "\n");
+  EXPECT_EQ(calc.ReadLine(20), kFixture[1].output);
   calc.CloseInput();
   EXPECT_EQ(calc.Wait(), 0);
 }
