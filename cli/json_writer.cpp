@@ -17,11 +17,22 @@ void AppendUnicodeEscape(std::string& out, char32_t codePoint) {
   out += kHex[codePoint & 0x0F];
 }
 
+// Printable ASCII other than the quote and the backslash: the bulk of every text written,
+// copied in one go.
+bool IsPlain(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view bytes) {
   out += '"';
   for (std::size_t position = 0; position < bytes.size();) {
+    std::size_t plainEnd = position;
+    while (plainEnd < bytes.size() && IsPlain(bytes[plainEnd])) ++plainEnd;
+    if (plainEnd > position) {
+      out += bytes.substr(position, plainEnd - position);
+      position = plainEnd;
+      continue;
+    }
     const Utf8Character character = ReadUtf8(bytes, position);
     const char32_t c = character.codePoint;
     if (!character.wellFormed) {
@@ -55,7 +66,8 @@ void AppendJsonNumber(std::string& out, double value) {
     out += "-0.0";
     return;
   }
-  out += RoundTripText(value);
+  char buffer[kRoundTripTextSize];
+  out.append(buffer, WriteRoundTripText(value, buffer));
 }
 
 void JsonWriter::BeforeValue() {

@@ -4,11 +4,14 @@
 
 namespace torvex::cli {
 
+std::size_t WriteRoundTripText(double value, char* buffer) {
+  const std::to_chars_result written = std::to_chars(buffer, buffer + kRoundTripTextSize, value);
+  return static_cast<std::size_t>(written.ptr - buffer);
+}
+
 std::string RoundTripText(double value) {
-  // 24 bytes hold the longest shortest form: "-2.2250738585072014e-308".
-  char buffer[32];
-  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, written.ptr);
+  char buffer[kRoundTripTextSize];
+  return std::string(buffer, WriteRoundTripText(value, buffer));
 }
 
 }  // namespace torvex::cli

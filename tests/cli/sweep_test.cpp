@@ -215,29 +215,28 @@ TEST_F(SweepFile, OutputThatCannotBeWrittenIsAnIoError) {
   EXPECT_EQ(WEXITSTATUS(status), 74);
 }
 
-// A row's answer must not wait for the end of the input: a script can feed rows one at a time.
-TEST(SweepStreaming, EachRowIsAnsweredBeforeTheInputEnds) {
-  RunningCalc calc({"--csv"});
-  calc.Write(kHeader + kFixture[0].input + "\n");
+// Feeds two rows one after the other, each only once the answer to the one before is out.
+void ExpectEachRowAnsweredAsItArrives(RunningCalc& calc, const Row& first, const Row& second) {
+  calc.Write(kHeader + first.input + "\n");
   EXPECT_EQ(calc.ReadLine(20) + "\n", kOutputHeader);
-  EXPECT_EQ(calc.ReadLine(20), kFixture[0].output);
-  calc.Write(kFixture[3].input + "\n");
-  EXPECT_EQ(calc.ReadLine(20), kFixture[3].output);
+  EXPECT_EQ(calc.ReadLine(20), first.output);
+  calc.Write(second.input + "\n");
+  EXPECT_EQ(calc.ReadLine(20), second.output);
   calc.CloseInput();
   EXPECT_EQ(calc.Wait(), 0);
 }
 
-// Once the first rows are answered the pipe is empty, and a non-blocking read says so at once:
+// A row's answer must not wait for the end of the input: a script can feed rows one at a time.
+TEST(SweepStreaming, EachRowIsAnsweredBeforeTheInputEnds) {
+  RunningCalc calc({"--csv"});
+  ExpectEachRowAnsweredAsItArrives(calc, kFixture[0], kFixture[3]);
+}
+
+// Once the first row is answered the pipe is empty, and a non-blocking read says so at once:
 // the program must wait for the next row instead of giving up.
 TEST(SweepStreaming, NonBlockingInputIsWaitedFor) {
   RunningCalc calc({"--csv"}, true);
-  calc.Write(kHeader + kFixture[0].input + "\n");
-  EXPECT_EQ(calc.ReadLine(20) + "\n", kOutputHeader);
-  EXPECT_EQ(calc.ReadLine(20), kFixture[0].output);
-  calc.Write(kFixture[1].input + "\n");
-  EXPECT_EQ(calc.ReadLine(20), kFixture[1].output);
-  calc.CloseInput();
-  EXPECT_EQ(calc.Wait(), 0);
+  ExpectEachRowAnsweredAsItArrives(calc, kFixture[0], kFixture[1]);
 }
 
 }  // namespace
