@@ -249,6 +249,43 @@ TEST(InformationOptions, HelpGoesToStandardOutput) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST(InformationOptions, HelpNamesEveryOptionAndWhatTheChecksAssume) {
+  const std::string help = RunCalc({"--help"}).out;
+  std::vector<std::string> mentions{"--topology", "--format", "--csv",  "--sweep",   "--max-flux", "--check",
+                                    "--decimal-mark", "--help", "--version", "text|csv|json", "jsonl",
+                                    // the skin depth's formula, temperature and resistivity
+                                    "sqrt(rho / (pi f mu0))", "20 C", "1.7241E-8 ohm m",
+                                    // what becomes of bytes that are not UTF-8
+                                    "U+FFFD"};
+  mentions.insert(mentions.end(), kInputOptionNames.begin(), kInputOptionNames.end());
+  for (const std::string& mention : mentions) EXPECT_NE(help.find(mention), std::string::npos) << mention;
+}
+
+// One design as CSV is the header and row that a CSV sweep of that one design writes, whatever
+// its outcome; only the exit status tells the outcome apart.
+TEST(OneDesignCsv, IsTheSweepOfThatOneDesign) {
+  const std::string header =
+      "topology,UinMin,UinMax,Pout,FreqKHz,CurrentDensity,FillFactor,DeltaB,DutyMax,CoreArea,Efficiency\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string row;
+    int exitStatus;
+  };
+  for (const Case& c : {Case{Args(kForwardBridgeExample, {{"--topology", "forward"}}),
+                             "forward,85,265,100,100,4,0.4,0.2,0.45,0.8,0.85\n", 0},
+                        Case{Args(kFlybackExample, {{"--pout", std::nullopt}}), "flyback,85,265,,100,4,0.4,0.2,0.45,0.5,0.8\n",
+                             1},
+                        Case{Args(kFlybackExample, {{"--topology", "2"}, {"--pout", "abc"}}),
+                             "bridge,85,265,abc,100,4,0.4,0.2,0.45,0.5,0.8\n", 2}}) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--format", "csv"});
+    const ProgramRun one = RunCalc(args);
+    EXPECT_EQ(one.exitStatus, c.exitStatus) << c.row;
+    EXPECT_EQ(one.err, "");
+    EXPECT_EQ(one.out, RunCalc({"--csv"}, header + c.row).out);
+  }
+}
+
 TEST(InformationOptions, VersionNamesProgramAndVersion) {
   const ProgramRun run = RunCalc({"--version"});
   EXPECT_EQ(run.exitStatus, 0);
