@@ -6,6 +6,7 @@
 #include <array>
 
 #include "echoed_text.h"
+#include "input_option.h"
 #include "output_format.h"
 
 namespace torvex::cli {
@@ -26,24 +27,9 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-std::optional<int> InputIndexOfName(std::string_view name) {
-  const auto found = std::find_if(kInputs.begin(), kInputs.end(),
-                                  [name](const InputDescription& input) { return input.option == name; });
-  if (found == kInputs.end()) return std::nullopt;
-  return static_cast<int>(found - kInputs.begin());
-}
-
 std::optional<int> InputIndexOfOption(std::string_view option) {
   if (!option.starts_with("--")) return std::nullopt;
-  return InputIndexOfName(option.substr(2));
-}
-
-bool IsTopologyName(std::string_view name) { return TopologyFromName(name).has_value(); }
-
-std::string SweepNames() {
-  std::string names(kTopologySweepName);
-  for (const InputDescription& input : kInputs) names += ", " + std::string(input.option);
-  return names;
+  return InputOfOption(option.substr(2));
 }
 
 // Besides the inputs' own options; --csv takes an optional value and --check none.
@@ -64,6 +50,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
   std::optional<std::string_view> firstDesignOption;  // an option that sets part of one design
   std::optional<std::string_view> topologyOption;
   std::vector<std::string_view> given;  // every option seen, for refusing repeats
+  bool inputGiven[kInputCount] = {};
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -130,14 +117,11 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
       topologyOption = name;
       if (!firstDesignOption) firstDesignOption = name;
     } else if (name == "--sweep") {
-      auto parsed = ParseSweepAxis(value, IsTopologyName);
+      auto parsed = ParseSweepAxis(value);
       if (const auto* problem = std::get_if<std::string>(&parsed)) {
         return Usage("--sweep " + Quoted(value) + " " + *problem);
       }
       SweepAxis& axis = std::get<SweepAxis>(parsed);
-      if (axis.name != kTopologySweepName && !InputIndexOfName(axis.name)) {
-        return Usage("--sweep cannot vary " + Quoted(axis.name) + " (expected " + SweepNames() + ")");
-      }
       for (const SweepAxis& earlier : line.sweeps) {
         if (earlier.name == axis.name) return Usage("--sweep " + axis.name + " is given twice");
       }
@@ -145,6 +129,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
     } else {
       const int input = *InputIndexOfOption(name);
       line.texts[input] = value;
+      inputGiven[input] = true;
       if (!firstDesignOption) firstDesignOption = name;
     }
   }
@@ -159,9 +144,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
   if (!line.sweeps.empty()) {
     // A swept input given as an option too would have two values.
     for (const SweepAxis& axis : line.sweeps) {
-      const bool alsoGiven = axis.name == kTopologySweepName
-                                 ? topologyOption.has_value()
-                                 : std::find(given.begin(), given.end(), "--" + axis.name) != given.end();
+      const bool alsoGiven = axis.input ? inputGiven[*axis.input] : topologyOption.has_value();
       if (alsoGiven) return Usage("--sweep " + axis.name + " cannot be combined with --" + axis.name);
     }
     if (DesignCount(line.sweeps) == 0) {

@@ -10,8 +10,6 @@ namespace {
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr long double kMu0 = 4 * kPi * 1e-7L;  // H/m
 
-std::string Shown(long double value, char decimalMark) { return FormatNumber(value, decimalMark); }
-
 }  // namespace
 
 long double SkinDepthMillimetres(double freqKHz) {
@@ -26,21 +24,21 @@ std::vector<DesignWarning> CheckDesign(Topology topology, const DesignInputs& in
     const bool flyback = topology == Topology::Flyback;
     const double peak = flyback ? inputs.DeltaB : results.FluxPeak;
     if (peak > *settings.maxFlux) {
-      warnings.push_back({"max-flux", std::string("peak flux density ") + Shown(peak, decimalMark) + " T" +
+      warnings.push_back({"max-flux", std::string("peak flux density ") + FormatNumber(peak, decimalMark) + " T" +
                                           (flyback ? " (the flux swing)" : "") + " exceeds the core's limit of " +
-                                          Shown(*settings.maxFlux, decimalMark) + " T"});
+                                          FormatNumber(*settings.maxFlux, decimalMark) + " T"});
     }
   }
   if (!settings.check) return warnings;
 
   const long double twiceSkinDepth = 2 * SkinDepthMillimetres(inputs.FreqKHz);
   if (results.WireDiameter > twiceSkinDepth) {
-    warnings.push_back({"skin-depth", "wire diameter " + Shown(results.WireDiameter, decimalMark) +
+    warnings.push_back({"skin-depth", "wire diameter " + FormatNumber(results.WireDiameter, decimalMark) +
                                           " mm exceeds twice the skin depth in copper at " +
-                                          Shown(inputs.FreqKHz, decimalMark) + " kHz, " +
-                                          Shown(twiceSkinDepth, decimalMark) + " mm (" +
+                                          FormatNumber(inputs.FreqKHz, decimalMark) + " kHz, " +
+                                          FormatNumber(twiceSkinDepth, decimalMark) + " mm (" +
                                           std::to_string(kCopperTemperature) + " C, " +
-                                          Shown(kCopperResistivity, decimalMark) + " ohm m)"});
+                                          FormatNumber(kCopperResistivity, decimalMark) + " ohm m)"});
   }
   const std::array<bool, kResultCount>& computes = DescriptionOf(topology).computes;
   for (std::size_t result = 0; result < kResultColumns.size(); ++result) {
@@ -48,9 +46,9 @@ std::vector<DesignWarning> CheckDesign(Topology topology, const DesignInputs& in
     const ResultColumn& column = kResultColumns[result];
     const int kind = std::fpclassify(results.*column.field);
     if (kind != FP_ZERO && kind != FP_SUBNORMAL) continue;
-    warnings.push_back({"underflow", std::string(column.name) + " underflowed to " +
-                                         (kind == FP_ZERO ? "zero" : "a subnormal " + Shown(results.*column.field, decimalMark)) +
-                                         " although no input is zero"});
+    const std::string value =
+        kind == FP_ZERO ? std::string("zero") : "a subnormal " + FormatNumber(results.*column.field, decimalMark);
+    warnings.push_back({"underflow", std::string(column.name) + " underflowed to " + value + " although no input is zero"});
   }
   return warnings;
 }

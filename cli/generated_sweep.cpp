@@ -1,6 +1,5 @@
 #include "generated_sweep.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,31 +10,15 @@
 #include "sweep_columns.h"
 
 namespace torvex::cli {
-namespace {
-
-// Where an axis's value goes: the topology, or the index of an input.
-constexpr int kTopologyTarget = -1;
-
-int TargetOf(const SweepAxis& axis) {
-  if (axis.name == kTopologySweepName) return kTopologyTarget;
-  const auto found = std::find_if(kInputs.begin(), kInputs.end(),
-                                  [&axis](const InputDescription& input) { return input.option == axis.name; });
-  return static_cast<int>(found - kInputs.begin());
-}
-
-}  // namespace
 
 int RunGeneratedSweep(std::span<const SweepAxis> axes, Topology topology, const InputTexts& texts,
                       const RunSettings& settings, std::FILE* out) {
   const std::unique_ptr<DesignWriter> writer =
       MakeDesignWriter(settings.format, out, settings.decimalMark, settings.ChecksOn());
 
-  std::vector<int> targets;
   std::vector<LeadingColumn> columns;
   for (const SweepAxis& axis : axes) {
-    const int target = TargetOf(axis);
-    targets.push_back(target);
-    columns.push_back({target == kTopologyTarget ? kTopologyColumn : kInputs[target].column, true});
+    columns.push_back({axis.input ? kInputs[*axis.input].column : kTopologyColumn, true});
   }
   writer->Begin(columns);
 
@@ -43,7 +26,9 @@ int RunGeneratedSweep(std::span<const SweepAxis> axes, Topology topology, const 
   std::vector<std::uint64_t> position(axes.size(), 0);
   std::vector<std::string> valueTexts(axes.size());
   std::vector<std::string_view> leading(axes.size());
-  for (std::size_t axis = 0; axis < axes.size(); ++axis) valueTexts[axis] = ValueText(axes[axis], 0, settings.decimalMark);
+  for (std::size_t axis = 0; axis < axes.size(); ++axis) {
+    valueTexts[axis] = ValueText(axes[axis], 0, settings.decimalMark);
+  }
 
   const std::uint64_t designs = DesignCount(axes);
   for (std::uint64_t design = 0; design < designs && !writer->Failed(); ++design) {
@@ -53,11 +38,11 @@ int RunGeneratedSweep(std::span<const SweepAxis> axes, Topology topology, const 
     written.topology = DescriptionOf(topology).name;
     for (std::size_t axis = 0; axis < axes.size(); ++axis) {
       leading[axis] = valueTexts[axis];
-      if (targets[axis] == kTopologyTarget) {
+      if (axes[axis].input) {
+        designTexts[*axes[axis].input] = valueTexts[axis];
+      } else {
         designTopology = *TopologyFromName(valueTexts[axis]);
         written.topology = valueTexts[axis];
-      } else {
-        designTexts[targets[axis]] = valueTexts[axis];
       }
     }
     for (int input = 0; input < kInputCount; ++input) written.inputs[input] = designTexts[input];

@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <optional>
 
+#include "design_inputs.h"
+#include "echoed_text.h"
+#include "input_option.h"
+#include "topology.h"
+
 namespace torvex::cli {
 namespace {
 
 using Parsed = std::variant<SweepAxis, std::string>;
+
+constexpr std::string_view kTopologySweepName = "topology";
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -18,12 +25,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-Parsed ParseList(SweepAxis axis, std::string_view list, bool (*isTopologyName)(std::string_view)) {
-  const bool topology = axis.name == kTopologySweepName;
+Parsed ParseList(SweepAxis axis, std::string_view list) {
+  const bool topology = !axis.input;
   for (const std::string_view part : Split(list, ',')) {
     if (part.empty()) return "has an empty value in its list";
     if (topology) {
-      if (!isTopologyName(part)) return "lists an unknown topology (expected flyback, forward, bridge, 0, 1 or 2)";
+      if (!TopologyFromName(part)) return "lists an unknown topology (expected flyback, forward, bridge, 0, 1 or 2)";
       axis.names.emplace_back(part);
       continue;
     }
@@ -75,23 +82,31 @@ Parsed ParseRange(SweepAxis axis, std::string_view range) {
 
 }  // namespace
 
-Parsed ParseSweepAxis(std::string_view spec, bool (*isTopologyName)(std::string_view)) {
+Parsed ParseSweepAxis(std::string_view spec) {
   const std::size_t equals = spec.find('=');
   if (equals == std::string_view::npos) return "needs the form NAME=FROM:TO:STEP or NAME=V1,V2,...";
   SweepAxis axis;
   axis.name = spec.substr(0, equals);
+  if (axis.name != kTopologySweepName) {
+    axis.input = InputOfOption(axis.name);
+    if (!axis.input) {
+      std::string names(kTopologySweepName);
+      for (const InputDescription& input : kInputs) names += ", " + std::string(input.option);
+      return "names no input: '" + EchoedText(axis.name) + "' (expected " + names + ")";
+    }
+  }
   const std::string_view values = spec.substr(equals + 1);
   if (values.empty()) return "has no values";
   if (values.find(':') != std::string_view::npos) {
-    if (axis.name == kTopologySweepName) return "takes a list of topologies, not a range";
+    if (!axis.input) return "takes a list of topologies, not a range";
     return ParseRange(std::move(axis), values);
   }
-  return ParseList(std::move(axis), values, isTopologyName);
+  return ParseList(std::move(axis), values);
 }
 
 std::uint64_t ValueCount(const SweepAxis& axis) {
   if (axis.isRange) return axis.count;
-  return axis.name == kTopologySweepName ? axis.names.size() : axis.values.size();
+  return axis.input ? axis.values.size() : axis.names.size();
 }
 
 std::string ValueText(const SweepAxis& axis, std::uint64_t index, char decimalMark) {
@@ -100,7 +115,7 @@ std::string ValueText(const SweepAxis& axis, std::uint64_t index, char decimalMa
     const __int128 mantissa = axis.first + static_cast<__int128>(index) * axis.step;
     return DecimalText({static_cast<std::int64_t>(mantissa), axis.exponent}, decimalMark);
   }
-  if (axis.name == kTopologySweepName) return axis.names[index];
+  if (!axis.input) return axis.names[index];
   return DecimalText(axis.values[index], decimalMark);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,10 +17,9 @@ namespace torvex::cli {
 // More designs than this in one generated sweep is taken for a mistake.
 inline constexpr std::uint64_t kMaxSweepDesigns = 1'000'000'000;
 
-inline constexpr std::string_view kTopologySweepName = "topology";
-
 struct SweepAxis {
-  std::string name;  // as written before "=": an input's option name or "topology"
+  std::string name;          // as written before "=": an input's option name or "topology"
+  std::optional<int> input;  // the index in kInputs of the input varied; nullopt for the topology
   // A list (V1,V2,...): its values in order. For "topology" they are the topology names as
   // given; for an input, decimals.
   std::vector<std::string> names;
@@ -35,12 +35,10 @@ struct SweepAxis {
 
 // Reads "NAME=FROM:TO:STEP" or "NAME=V1,V2,...". Numbers are exact decimals written with "."
 // (see ParseExactDecimal), whatever the decimal mark, since "," separates list values. TO is
-// included when it lies on the grid; FROM = TO gives one value. A topology name is checked by
-// isTopologyName; for "topology" only a list is taken. Whether another NAME exists is the
-// caller's question. On failure, the message says what is wrong with the spec, without
-// quoting it.
-std::variant<SweepAxis, std::string> ParseSweepAxis(std::string_view spec,
-                                                    bool (*isTopologyName)(std::string_view));
+// included when it lies on the grid; FROM = TO gives one value. For "topology" only a list of
+// topology names is taken. On failure, the message says what is wrong with the spec, quoting
+// at most its NAME (with control bytes escaped).
+std::variant<SweepAxis, std::string> ParseSweepAxis(std::string_view spec);
 
 std::uint64_t ValueCount(const SweepAxis& axis);
 

@@ -62,10 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"0x10", std::nullopt, ""},
                       DecimalCase{"1.2.3", std::nullopt, ""}));
 
-bool IsTopologyName(std::string_view name) { return name == "flyback" || name == "forward" || name == "0"; }
-
 std::vector<std::string> Values(const std::string& spec, char decimalMark = '.') {
-  const auto parsed = ParseSweepAxis(spec, IsTopologyName);
+  const auto parsed = ParseSweepAxis(spec);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return {"error: " + *problem};
   const SweepAxis& axis = std::get<SweepAxis>(parsed);
   std::vector<std::string> values;
@@ -96,7 +94,7 @@ TEST(SweepAxis, ListsKeepTheirOrder) {
 }
 
 TEST(SweepAxis, ValueCountLimit) {
-  EXPECT_EQ(ValueCount(std::get<SweepAxis>(ParseSweepAxis("pout=1:1000000000:1", IsTopologyName))), 1'000'000'000u);
+  EXPECT_EQ(ValueCount(std::get<SweepAxis>(ParseSweepAxis("pout=1:1000000000:1"))), 1'000'000'000u);
   EXPECT_EQ(Values("pout=1:1000000001:1"), (Texts{"error: gives more than 1000000000 values"}));
   EXPECT_EQ(Values("pout=0:1:0.000000001"), (Texts{"error: gives more than 1000000000 values"}));
 }
@@ -130,10 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSpec{"pout=1,abc", "lists a value that is no decimal number of at most 18 digits"},
                       BadSpec{"topology=flyback,push-pull",
                               "lists an unknown topology (expected flyback, forward, bridge, 0, 1 or 2)"},
-                      BadSpec{"topology=0:2:1", "takes a list of topologies, not a range"}));
+                      BadSpec{"topology=0:2:1", "takes a list of topologies, not a range"},
+                      BadSpec{"power=1,2", "names no input: 'power' (expected topology, uin-min, uin-max, pout, "
+                                           "freq-khz, current-density, fill-factor, delta-b, duty-max, core-area, "
+                                           "efficiency)"},
+                      BadSpec{"Pout=1,2", "names no input: 'Pout' (expected topology, uin-min, uin-max, pout, "
+                                          "freq-khz, current-density, fill-factor, delta-b, duty-max, core-area, "
+                                          "efficiency)"}));
 
 TEST(SweepAxis, DesignCountIsTheProductUpToTheLimit) {
-  const auto axis = [](const std::string& spec) { return std::get<SweepAxis>(ParseSweepAxis(spec, IsTopologyName)); };
+  const auto axis = [](const std::string& spec) { return std::get<SweepAxis>(ParseSweepAxis(spec)); };
   EXPECT_EQ(DesignCount(std::vector<SweepAxis>{}), 1u);
   EXPECT_EQ(DesignCount(std::vector<SweepAxis>{axis("pout=1:3:1"), axis("topology=0,forward")}), 6u);
   const SweepAxis thousand = axis("pout=1:1000:1");
