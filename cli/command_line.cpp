@@ -48,7 +48,6 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
   bool csvSweep = false;
   std::optional<OutputFormat> format;
   std::optional<std::string_view> firstDesignOption;  // an option that sets part of one design
-  std::optional<std::string_view> topologyOption;
   std::vector<std::string_view> given;  // every option seen, for refusing repeats
   bool inputGiven[kInputCount] = {};
 
@@ -114,7 +113,6 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
         return Usage("unknown topology " + Quoted(value) + " (expected flyback, forward, bridge, 0, 1 or 2)");
       }
       line.topology = *topology;
-      topologyOption = name;
       if (!firstDesignOption) firstDesignOption = name;
     } else if (name == "--sweep") {
       auto parsed = ParseSweepAxis(value);
@@ -144,7 +142,8 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
   if (!line.sweeps.empty()) {
     // A swept input given as an option too would have two values.
     for (const SweepAxis& axis : line.sweeps) {
-      const bool alsoGiven = axis.input ? inputGiven[*axis.input] : topologyOption.has_value();
+      const bool alsoGiven = axis.input ? inputGiven[*axis.input]
+                                        : std::find(given.begin(), given.end(), "--topology") != given.end();
       if (alsoGiven) return Usage("--sweep " + axis.name + " cannot be combined with --" + axis.name);
     }
     if (DesignCount(line.sweeps) == 0) {
