@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -305,7 +306,7 @@ class LocaleDecimalMark : public ::testing::Test {
     localeBuilt_ = std::system(command.c_str()) == 0;
   }
   static void TearDownTestSuite() {
-    if (!localeDir_.empty()) std::system(("rm -rf " + localeDir_).c_str());
+    if (!localeDir_.empty()) std::filesystem::remove_all(localeDir_);
   }
   void SetUp() override {
     if (!localeBuilt_) GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
