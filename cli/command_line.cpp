@@ -3,7 +3,11 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <array>
 
+#include "echoed_text.h"
+#include "input_option.h"
+#include "output_format.h"
 
 namespace torvex::cli {
 namespace {
@@ -17,35 +21,34 @@ CommandLine OnlyAction(Action action) {
 }
 
 std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '\'';
-  quoted += text;
+  std::string quoted = "'";
+  quoted += EchoedText(text);
   quoted += '\'';
   return quoted;
 }
 
-std::optional<int> InputIndexOfOption(std::string_view name) {
-  if (!name.starts_with("--")) return std::nullopt;
-  name.remove_prefix(2);
-  const auto found = std::find_if(kInputs.begin(), kInputs.end(),
-                                  [name](const InputDescription& input) { return input.option == name; });
-  if (found == kInputs.end()) return std::nullopt;
-  return static_cast<int>(found - kInputs.begin());
+std::optional<int> InputIndexOfOption(std::string_view option) {
+  if (!option.starts_with("--")) return std::nullopt;
+  return InputOfOption(option.substr(2));
 }
 
-// One byte that is a whole character: a lone byte of 0x80 or above is part of a UTF-8
-// sequence, not a character.
-bool IsSingleCharacter(std::string_view text) {
-  return text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80;
+// Besides the inputs' own options; --csv takes an optional value and --check none.
+constexpr std::array<std::string_view, 5> kValueOptions{"--topology", "--decimal-mark", "--format", "--sweep",
+                                                        "--max-flux"};
+
+bool TakesValue(std::string_view name) {
+  return std::find(kValueOptions.begin(), kValueOptions.end(), name) != kValueOptions.end() ||
+         InputIndexOfOption(name).has_value();
 }
 
 }  // namespace
 
 std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* const> args) {
   CommandLine line;
-  bool sweep = false;
-  std::optional<std::string_view> firstDesignOption;
+  bool csvSweep = false;
+  std::optional<OutputFormat> format;
+  std::optional<std::string_view> firstDesignOption;  // an option that sets part of one design
+  std::vector<std::string_view> given;  // every option seen, for refusing repeats
   bool inputGiven[kInputCount] = {};
 
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -60,9 +63,18 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
       name = arg.substr(0, equals);
       inlineValue = arg.substr(equals + 1);
     }
+    const bool known = name == "--csv" || name == "--check" || TakesValue(name);
+    if (!known) return Usage("unknown option " + Quoted(arg));
+    // A repeated option would silently let the last one win; --sweep is checked per NAME.
+    if (name != "--sweep") {
+      if (std::find(given.begin(), given.end(), name) != given.end()) {
+        return Usage(std::string(name) + " is given twice");
+      }
+      given.push_back(name);
+    }
 
     if (name == "--csv") {
-      sweep = true;
+      csvSweep = true;
       if (inlineValue) {
         line.csvFile = *inlineValue;
       } else if (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) {
@@ -70,11 +82,12 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
       }
       continue;
     }
-
-    const std::optional<int> inputIndex = InputIndexOfOption(name);
-    if (!inputIndex && name != "--topology" && name != "--decimal-mark") {
-      return Usage("unknown option " + Quoted(arg));
+    if (name == "--check") {
+      if (inlineValue) return Usage("--check takes no value");
+      line.check = true;
+      continue;
     }
+
     std::string_view value;
     if (inlineValue) {
       value = *inlineValue;
@@ -85,32 +98,68 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
     }
 
     if (name == "--decimal-mark") {
-      if (!IsSingleCharacter(value)) {
-        return Usage("--decimal-mark takes exactly one character, not " + Quoted(value));
-      }
+      // Any other mark would make numbers ambiguous with the signs, exponents and separators
+      // around them.
+      if (value != "." && value != ",") return Usage("--decimal-mark takes '.' or ',', not " + Quoted(value));
       line.decimalMark = value[0];
+    } else if (name == "--format") {
+      format = FormatFromName(value);
+      if (!format) return Usage("unknown format " + Quoted(value) + " (expected text, csv, json or jsonl)");
+    } else if (name == "--max-flux") {
+      line.maxFluxText = value;
     } else if (name == "--topology") {
       const std::optional<Topology> topology = TopologyFromName(value);
       if (!topology) {
-        return Usage("unknown topology " + Quoted(value) + " (expected flyback, forward or bridge)");
+        return Usage("unknown topology " + Quoted(value) + " (expected flyback, forward, bridge, 0, 1 or 2)");
       }
       line.topology = *topology;
       if (!firstDesignOption) firstDesignOption = name;
+    } else if (name == "--sweep") {
+      auto parsed = ParseSweepAxis(value);
+      if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        return Usage("--sweep " + Quoted(value) + " " + *problem);
+      }
+      SweepAxis& axis = std::get<SweepAxis>(parsed);
+      for (const SweepAxis& earlier : line.sweeps) {
+        if (earlier.name == axis.name) return Usage("--sweep " + axis.name + " is given twice");
+      }
+      line.sweeps.push_back(std::move(axis));
     } else {
-      if (inputGiven[*inputIndex]) return Usage(std::string(name) + " is given twice");
-      inputGiven[*inputIndex] = true;
-      line.texts[*inputIndex] = value;
+      const int input = *InputIndexOfOption(name);
+      line.texts[input] = value;
+      inputGiven[input] = true;
       if (!firstDesignOption) firstDesignOption = name;
     }
   }
 
-  if (sweep) {
+  if (csvSweep && !line.sweeps.empty()) return Usage("--sweep cannot be combined with --csv");
+  if (csvSweep) {
     // The designs of a sweep come from its rows; a topology or input given here would be
     // silently ignored, which is worse than refusing it.
-    if (firstDesignOption) {
-      return Usage(std::string(*firstDesignOption) + " cannot be combined with --csv");
-    }
+    if (firstDesignOption) return Usage(std::string(*firstDesignOption) + " cannot be combined with --csv");
     line.action = Action::Sweep;
+  }
+  if (!line.sweeps.empty()) {
+    // A swept input given as an option too would have two values.
+    for (const SweepAxis& axis : line.sweeps) {
+      const bool alsoGiven = axis.input ? inputGiven[*axis.input]
+                                        : std::find(given.begin(), given.end(), "--topology") != given.end();
+      if (alsoGiven) return Usage("--sweep " + axis.name + " cannot be combined with --" + axis.name);
+    }
+    if (DesignCount(line.sweeps) == 0) {
+      return Usage("the sweeps give more than " + std::to_string(kMaxSweepDesigns) + " designs");
+    }
+    line.action = Action::GeneratedSweep;
+  }
+
+  const bool sweep = line.action != Action::SingleDesign;
+  line.format = format.value_or(sweep ? OutputFormat::Csv : OutputFormat::Text);
+  const bool fits = sweep ? line.format == OutputFormat::Csv || line.format == OutputFormat::Jsonl
+                          : line.format != OutputFormat::Jsonl;
+  if (!fits) {
+    return Usage("--format " + std::string(NameOf(line.format)) +
+                 (sweep ? " is for one design; a sweep writes csv or jsonl"
+                        : " is for sweeps; one design is written as text, csv or json"));
   }
   return line;
 }

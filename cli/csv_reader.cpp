@@ -4,6 +4,7 @@ namespace torvex::cli {
 namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -41,6 +42,21 @@ bool CsvReader::Refill() {
   if (atEnd_) return false;
   end_ = source_(buffer_.data(), buffer_.size());
   position_ = 0;
+  if (atStart_) {
+    atStart_ = false;
+    // A pipe may hand over the mark a byte at a time; read on only while what came so far
+    // could still be one, so that other input is never held back.
+    const auto received = [this] { return std::string_view(buffer_.data(), end_); };
+    while (end_ > 0 && end_ < kByteOrderMark.size() && kByteOrderMark.starts_with(received())) {
+      const std::size_t more = source_(buffer_.data() + end_, buffer_.size() - end_);
+      if (more == 0) break;
+      end_ += more;
+    }
+    if (received().starts_with(kByteOrderMark)) {
+      position_ = kByteOrderMark.size();
+      if (position_ == end_) return Refill();
+    }
+  }
   atEnd_ = end_ == 0;
   return !atEnd_;
 }

@@ -46,7 +46,8 @@ class CsvReader {
   // Reads the next record; false at the end of the input. Records end at CRLF, LF or a lone
   // CR outside quotes; inside quotes these, commas and doubled quotes belong to the field.
   // Empty lines are skipped. Stray quotes in unquoted fields, and text after a closing quote,
-  // are kept as ordinary characters.
+  // are kept as ordinary characters. A UTF-8 byte order mark at the very start of the input is
+  // not part of the first field, so a quoted first field after it is still read as quoted.
   bool Next(CsvRecord& record);
 
  private:
@@ -61,6 +62,7 @@ class CsvReader {
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   bool atEnd_ = false;
+  bool atStart_ = true;  // no byte has been read yet: a byte order mark may come
   bool skipLineFeed_ = false;  // the last record ended at a CR; its LF may follow
 };
 

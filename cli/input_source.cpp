@@ -1,6 +1,7 @@
 #include "input_source.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,7 +22,14 @@ std::size_t ReadSome(int fd, char* buffer, std::size_t capacity) {
   for (;;) {
     const ssize_t count = ::read(fd, buffer, capacity);
     if (count >= 0) return static_cast<std::size_t>(count);
-    if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+    if (errno == EINTR) continue;
+    // A non-blocking descriptor (inherited from a shell or a parent program) has simply no
+    // bytes yet: wait for them instead of failing. The descriptor is not ours to change.
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd ready{fd, POLLIN, 0};
+      if (::poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
+    }
+    throw std::system_error(errno, std::generic_category());
   }
 }
 

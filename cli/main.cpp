@@ -1,32 +1,65 @@
 // torvex-calc: the calculator's designs from a shell or a script.
+#include <cfloat>
 #include <cstdio>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
 #include "command_line.h"
+#include "echoed_text.h"
+#include "errors.h"
 #include "exit_status.h"
 #include "fp_environment.h"
+#include "generated_sweep.h"
 #include "locale_decimal_mark.h"
+#include "number_text.h"
 #include "single_design.h"
 #include "sweep.h"
 #include "usage.h"
 
 namespace {
 
+using namespace torvex::cli;
+
 void WriteText(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-int Run(const torvex::cli::CommandLine& line) {
-  using namespace torvex::cli;
+// The limit of --max-flux, read like an input text; nullopt when it is no positive number.
+std::optional<double> MaxFluxOf(std::string_view text, char decimalMark) {
+  try {
+    const long double value = torvex::ParseNumber(text, decimalMark);
+    if (!(value > 0) || value > DBL_MAX) return std::nullopt;
+    return static_cast<double>(value);
+  } catch (const torvex::EConvertError&) {
+    return std::nullopt;
+  }
+}
+
+int Run(const CommandLine& line) {
   switch (line.action) {
     case Action::Help: WriteText(UsageText()); return kExitOk;
     case Action::Version: WriteText(VersionText()); return kExitOk;
     case Action::SingleDesign:
-    case Action::Sweep: break;
+    case Action::Sweep:
+    case Action::GeneratedSweep: break;
   }
-  const char decimalMark = line.decimalMark ? *line.decimalMark : DecimalMarkOfUserLocale();
-  if (line.action == Action::Sweep) return RunSweep(line.csvFile, decimalMark, stdout, stderr);
-  return RunSingleDesign(line.topology, line.texts, decimalMark, stdout, stderr);
+  RunSettings settings;
+  settings.decimalMark = line.decimalMark ? *line.decimalMark : DecimalMarkOfUserLocale();
+  settings.format = line.format;
+  settings.checks.check = line.check;
+  if (line.maxFluxText) {
+    settings.checks.maxFlux = MaxFluxOf(*line.maxFluxText, settings.decimalMark);
+    if (!settings.checks.maxFlux) {
+      PrintUsageError(stderr, "--max-flux takes a positive number of tesla, not '" +
+                                  EchoedText(*line.maxFluxText) + "'");
+      return kExitUsage;
+    }
+  }
+  switch (line.action) {
+    case Action::Sweep: return RunSweep(line.csvFile, settings, stdout, stderr);
+    case Action::GeneratedSweep: return RunGeneratedSweep(line.sweeps, line.topology, line.texts, settings, stdout);
+    default: return RunSingleDesign(line.topology, line.texts, settings, stdout, stderr);
+  }
 }
 
 }  // namespace
@@ -35,15 +68,15 @@ int main(int argc, char** argv) {
   torvex::InitFloatingPoint();
   std::setvbuf(stdout, nullptr, _IOFBF, 64 * 1024);
 
-  const auto parsed = torvex::cli::ParseCommandLine(std::span<const char* const>(argv + 1, argc - 1));
-  if (const auto* usage = std::get_if<torvex::cli::UsageError>(&parsed)) {
-    torvex::cli::PrintUsageError(stderr, usage->message);
-    return torvex::cli::kExitUsage;
+  const auto parsed = ParseCommandLine(std::span<const char* const>(argv + 1, argc - 1));
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    PrintUsageError(stderr, usage->message);
+    return kExitUsage;
   }
-  const int status = Run(std::get<torvex::cli::CommandLine>(parsed));
+  const int status = Run(std::get<CommandLine>(parsed));
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::perror("torvex-calc: cannot write the output");
-    return torvex::cli::kExitIoError;
+    return kExitIoError;
   }
   return status;
 }

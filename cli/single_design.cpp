@@ -1,10 +1,15 @@
 #include "single_design.h"
 
+#include <array>
 #include <string>
 #include <variant>
 
 #include "calculate_design.h"
+#include "design_report.h"
+#include "design_writer.h"
+#include "echoed_text.h"
 #include "exit_status.h"
+#include "sweep_columns.h"
 
 namespace torvex::cli {
 namespace {
@@ -21,22 +26,56 @@ void WriteSlots(Topology topology, const SlotTexts& texts, std::FILE* out) {
   }
 }
 
+int ExitStatusOf(const DesignReport& report) {
+  switch (report.status) {
+    case DesignStatus::Ok: return kExitOk;
+    case DesignStatus::Complaint: return kExitComplaint;
+    case DesignStatus::Error: break;
+  }
+  return kExitError;
+}
+
+int WriteText(const DesignReport& report, const RunSettings& settings, std::FILE* out, std::FILE* err) {
+  if (report.status == DesignStatus::Complaint) {
+    const std::string_view option = kInputs[report.focusBox - 1].option;
+    std::fprintf(err, "%s (--%.*s)\n", report.message.c_str(), static_cast<int>(option.size()), option.data());
+  } else if (report.status == DesignStatus::Error) {
+    std::fprintf(err, "%s\n", EchoedText(report.message).c_str());  // it may quote the user's text
+  } else {
+    WriteSlots(report.topology, SlotTextsOf(report.topology, report.results, settings.decimalMark), out);
+    for (const DesignWarning& warning : report.warnings) {
+      std::fprintf(err, "torvex-calc: warning: %s\n", warning.message.c_str());
+    }
+  }
+  return ExitStatusOf(report);
+}
+
+int WriteRecord(const InputTexts& texts, const DesignReport& report, const RunSettings& settings, std::FILE* out) {
+  std::array<LeadingColumn, 1 + kInputCount> columns{{{kTopologyColumn, true}}};
+  std::array<std::string_view, 1 + kInputCount> leading{DescriptionOf(report.topology).name};
+  DesignTexts written;
+  written.topology = leading[0];
+  for (int input = 0; input < kInputCount; ++input) {
+    columns[input + 1] = {kInputs[input].column, true};
+    leading[input + 1] = texts[input];
+    written.inputs[input] = texts[input];
+  }
+  const std::unique_ptr<DesignWriter> writer =
+      MakeDesignWriter(settings.format, out, settings.decimalMark, settings.ChecksOn());
+  writer->Begin(columns);
+  writer->Write(leading, written, report);
+  writer->Flush();
+  return ExitStatusOf(report);
+}
+
 }  // namespace
 
-int RunSingleDesign(Topology topology, const InputTexts& texts, char decimalMark, std::FILE* out,
+int RunSingleDesign(Topology topology, const InputTexts& texts, const RunSettings& settings, std::FILE* out,
                     std::FILE* err) {
-  const DesignOutcome outcome = CalculateDesign(texts, topology, decimalMark);
-  if (const auto* complaint = std::get_if<InputComplaint>(&outcome)) {
-    const std::string_view option = kInputs[complaint->box - 1].option;
-    std::fprintf(err, "%s (--%.*s)\n", complaint->text.c_str(), static_cast<int>(option.size()), option.data());
-    return kExitComplaint;
-  }
-  if (const auto* failure = std::get_if<CalculationFailed>(&outcome)) {
-    std::fprintf(err, "%s\n", failure->displayText.c_str());
-    return kExitError;
-  }
-  WriteSlots(topology, SlotTextsOf(topology, std::get<DesignCalculated>(outcome).results, decimalMark), out);
-  return kExitOk;
+  const DesignReport report =
+      ReportOf(CalculateDesign(texts, topology, settings.decimalMark), topology, settings.checks, settings.decimalMark);
+  if (settings.format == OutputFormat::Text) return WriteText(report, settings, out, err);
+  return WriteRecord(texts, report, settings, out);
 }
 
 }  // namespace torvex::cli

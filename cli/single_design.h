@@ -1,17 +1,21 @@
-// One design from the command line, reported as the window would show it.
+// One design from the command line: as the window shows it (text), or as one CSV record or
+// JSON object.
 #pragma once
 
 #include <cstdio>
 
 #include "design_inputs.h"
+#include "run_settings.h"
 #include "topology.h"
 
 namespace torvex::cli {
 
-// Writes "caption<TAB>text" for every captioned slot of the topology to out and returns
-// kExitOk; a complaint (with the option naming its box) or an error display text goes to
-// err with kExitComplaint or kExitError.
-int RunSingleDesign(Topology topology, const InputTexts& texts, char decimalMark, std::FILE* out,
+// Text: "caption<TAB>text" for every captioned slot of the topology on out, each warning of the
+// checks as "torvex-calc: warning: ..." on err; a complaint (with the option naming its box)
+// or an error display text on err alone. CSV and JSON: everything on out, in the columns and
+// object of a sweep, the topology and the ten inputs leading; nothing on err. Returns kExitOk,
+// kExitComplaint or kExitError in every format.
+int RunSingleDesign(Topology topology, const InputTexts& texts, const RunSettings& settings, std::FILE* out,
                     std::FILE* err);
 
 }  // namespace torvex::cli

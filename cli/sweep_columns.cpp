@@ -2,18 +2,26 @@
 
 #include <optional>
 
+#include "design_results.h"
+#include "echoed_text.h"
+#include "output_columns.h"
+
 namespace torvex::cli {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The output would have two columns of this name.
+bool IsOutputColumn(std::string_view name) {
+  if (name == kWarningsColumn) return true;
+  for (const std::string_view outcome : kOutcomeColumns) {
+    if (name == outcome) return true;
+  }
+  for (const ResultColumn& result : kResultColumns) {
+    if (name == result.name) return true;
+  }
+  return false;
+}
 
 }  // namespace
-
-std::string_view HeaderName(const CsvRecord& header, std::size_t index) {
-  std::string_view name = header.Field(index);
-  if (index == 0 && name.starts_with(kByteOrderMark)) name.remove_prefix(kByteOrderMark.size());
-  return name;
-}
 
 std::variant<DesignColumns, std::string> FindDesignColumns(const CsvRecord& header) {
   // The topology first, then the inputs in box order.
@@ -22,10 +30,13 @@ std::variant<DesignColumns, std::string> FindDesignColumns(const CsvRecord& head
 
   std::array<std::optional<std::size_t>, names.size()> found;
   for (std::size_t field = 0; field < header.FieldCount(); ++field) {
-    const std::string_view name = HeaderName(header, field);
+    const std::string_view name = header.Field(field);
+    if (IsOutputColumn(name)) {
+      return "the header has a column " + EchoedText(name) + ", a name that the output gives to its own column";
+    }
     for (std::size_t column = 0; column < names.size(); ++column) {
       if (name != names[column]) continue;
-      if (found[column]) return "the header names the column " + std::string(name) + " twice";
+      if (found[column]) return "the header names the column " + EchoedText(name) + " twice";
       found[column] = field;
     }
   }

@@ -20,10 +20,8 @@ struct DesignColumns {
   std::array<std::size_t, kInputCount> inputs{};  // inputs[0] holds the text of Edit1
 };
 
-// The name of a header field; a byte order mark before the first is not part of it.
-std::string_view HeaderName(const CsvRecord& header, std::size_t index);
-
-// The positions of the required columns, or a message naming those missing or repeated.
+// The positions of the required columns, or a message naming those missing or repeated, or a
+// column that has the name of one that the sweep writes (status, a result, warnings ...).
 std::variant<DesignColumns, std::string> FindDesignColumns(const CsvRecord& header);
 
 }  // namespace torvex::cli

@@ -8,13 +8,6 @@
 namespace torvex::cli {
 namespace {
 
-RowOutcome Malformed(std::string message) {
-  RowOutcome outcome;
-  outcome.status = RowStatus::Error;
-  outcome.message = std::move(message);
-  return outcome;
-}
-
 std::string FieldCountText(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " field" : " fields");
 }
@@ -31,35 +24,21 @@ std::optional<std::string> StructuralProblem(const CsvRecord& row, std::size_t h
 
 }  // namespace
 
-RowOutcome EvaluateRow(const CsvRecord& row, const DesignColumns& columns, std::size_t headerFieldCount,
-                       char decimalMark) {
+DesignReport EvaluateRow(const CsvRecord& row, const DesignColumns& columns, std::size_t headerFieldCount,
+                         const CheckSettings& checks, char decimalMark) {
   if (std::optional<std::string> problem = StructuralProblem(row, headerFieldCount)) {
-    return Malformed(std::move(*problem));
+    return MalformedReport(std::move(*problem));
   }
   const std::string_view topologyName = row.Field(columns.topology);
   const std::optional<Topology> topology = TopologyFromName(topologyName);
   if (!topology) {
-    return Malformed("unknown topology '" + std::string(topologyName) +
-                     "' (expected flyback, forward, bridge, 0, 1 or 2)");
+    return MalformedReport("unknown topology '" + std::string(topologyName) +
+                           "' (expected flyback, forward, bridge, 0, 1 or 2)");
   }
 
   InputTexts texts;
   for (int input = 0; input < kInputCount; ++input) texts[input] = row.Field(columns.inputs[input]);
-
-  RowOutcome outcome;
-  outcome.topology = *topology;
-  DesignOutcome calculated = CalculateDesign(texts, *topology, decimalMark);
-  if (auto* complaint = std::get_if<InputComplaint>(&calculated)) {
-    outcome.status = RowStatus::Complaint;
-    outcome.message = std::move(complaint->text);
-    outcome.focusBox = complaint->box;
-  } else if (auto* failure = std::get_if<CalculationFailed>(&calculated)) {
-    outcome.status = RowStatus::Error;
-    outcome.message = std::move(failure->displayText);
-  } else {
-    outcome.results = std::get<DesignCalculated>(calculated).results;
-  }
-  return outcome;
+  return ReportOf(CalculateDesign(texts, *topology, decimalMark), *topology, checks, decimalMark);
 }
 
 }  // namespace torvex::cli

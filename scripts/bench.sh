@@ -2,7 +2,7 @@
 # Installs what is missing, builds with optimisation and runs the calculation benchmarks:
 # ParseNumber against strtold, FormatNumber against snprintf("%.15g") and std::to_chars,
 # and one whole calculation per topology. Extra arguments go to Google Benchmark. Also builds
-# what bench/sweep.sh and the start-up benchmark run.
+# what bench/sweep.sh, bench/generated_sweep.sh and the start-up benchmark run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
+  nlohmann-json3-dev  # the command-line tests read the program's JSON with a real parser
   clang libclang-rt-14-dev
   fonts-wqy-microhei python3-fonttools
   locales  # the command-line tests build a decimal-comma locale with localedef

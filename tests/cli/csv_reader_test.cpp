@@ -67,7 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"StrayQuoteKept", "ab\"c,d\n", {{"ab\"c", "d"}}},
         ReaderCase{"TextAfterClosingQuoteKept", "\"ab\"cd,e\n", {{"abcd", "e"}}},
         ReaderCase{"Utf8PassesThrough", "反激,\"最小直流电压(V)\"\n", {{"反激", "最小直流电压(V)"}}},
-        ReaderCase{"EmptyInput", "", {}}),
+        ReaderCase{"EmptyInput", "", {}},
+        ReaderCase{"ByteOrderMarkBeforeQuotedField", "\xEF\xBB\xBF\"a,b\",c\n", {{"a,b", "c"}}},
+        ReaderCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", {}},
+        ReaderCase{"ByteOrderMarkOnlyAtTheStart", "a\n\xEF\xBB\xBF\"b\"\n", {{"a"}, {"\xEF\xBB\xBF\"b\""}}},
+        ReaderCase{"ByteOrderMarkCutShort", "\xEF\xBB", {{"\xEF\xBB"}}},
+        ReaderCase{"ByteOrderMarkStartThenOther", "\xEFx,y\n", {{"\xEFx", "y"}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CsvReaderFlags, InputEndingInsideQuotesIsMarked) {

@@ -90,10 +90,13 @@ ProgramRun RunCalc(const std::vector<std::string>& args, std::string_view input,
   return run;
 }
 
-RunningCalc::RunningCalc(const std::vector<std::string>& args) {
+RunningCalc::RunningCalc(const std::vector<std::string>& args, bool nonBlockingInput) {
   int toChild[2];
   int fromChild[2];
   if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("pipe failed");
+  if (nonBlockingInput && fcntl(toChild[0], F_SETFL, fcntl(toChild[0], F_GETFL) | O_NONBLOCK) != 0) {
+    throw std::runtime_error("fcntl failed");
+  }
   signal(SIGPIPE, SIG_IGN);  // a program that died early must fail the test, not kill it
   std::vector<std::string> storage;
   std::vector<char*> argv = Argv(args, storage);

@@ -22,7 +22,9 @@ ProgramRun RunCalc(const std::vector<std::string>& args, std::string_view input 
 // torvex-calc with pipes on both ends, for watching output appear while input is still open.
 class RunningCalc {
  public:
-  explicit RunningCalc(const std::vector<std::string>& args);
+  // nonBlockingInput: the program's standard input is a non-blocking pipe, as some parent
+  // programs hand it over.
+  explicit RunningCalc(const std::vector<std::string>& args, bool nonBlockingInput = false);
   ~RunningCalc();
   RunningCalc(const RunningCalc&) = delete;
   RunningCalc& operator=(const RunningCalc&) = delete;

@@ -152,6 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"EmptyInput", "", "header"}),
     [](const auto& info) { return info.param.name; });
 
+// A carried column named like one the sweep writes would give the output two such columns.
+INSTANTIATE_TEST_SUITE_P(
+    OutputNames, SweepHeaderRefused,
+    ::testing::Values(HeaderCase{"Status", "status," + kHeader, "column status,"},
+                      HeaderCase{"Message", kHeader.substr(0, kHeader.size() - 1) + ",message\n", "column message,"},
+                      HeaderCase{"Focus", "focus," + kHeader, "column focus,"},
+                      HeaderCase{"Warnings", "warnings," + kHeader, "column warnings,"},
+                      HeaderCase{"ResultName", "WireDiameter," + kHeader, "column WireDiameter,"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Sweep, ByteOrderMarkBeforeQuotedFirstName) {
+  const std::string input = FixtureInput("\n");
+  const ProgramRun run = RunCalc({"--csv"}, "\xEF\xBB\xBF\"name\"" + input.substr(std::string("name").size()));
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(run.out, FixtureOutput());
+}
+
 // Spreadsheet programs put a byte order mark before the first column name.
 TEST(Sweep, ByteOrderMarkBeforeHeaderIsNotPartOfTheName) {
   const ProgramRun run = RunCalc({"--csv"}, "\xEF\xBB\xBF" + FixtureInput("\n"));
@@ -198,16 +215,28 @@ TEST_F(SweepFile, OutputThatCannotBeWrittenIsAnIoError) {
   EXPECT_EQ(WEXITSTATUS(status), 74);
 }
 
+// Feeds two rows one after the other, each only once the answer to the one before is out.
+void ExpectEachRowAnsweredAsItArrives(RunningCalc& calc, const Row& first, const Row& second) {
+  calc.Write(kHeader + first.input + "\n");
+  EXPECT_EQ(calc.ReadLine(20) + "\n", kOutputHeader);
+  EXPECT_EQ(calc.ReadLine(20), first.output);
+  calc.Write(second.input + "\n");
+  EXPECT_EQ(calc.ReadLine(20), second.output);
+  calc.CloseInput();
+  EXPECT_EQ(calc.Wait(), 0);
+}
+
 // A row's answer must not wait for the end of the input: a script can feed rows one at a time.
 TEST(SweepStreaming, EachRowIsAnsweredBeforeTheInputEnds) {
   RunningCalc calc({"--csv"});
-  calc.Write(kHeader + kFixture[0].input + "\n");
-  EXPECT_EQ(calc.ReadLine(20) + "\n", kOutputHeader);
-  EXPECT_EQ(calc.ReadLine(20), kFixture[0].output);
-  calc.Write(kFixture[3].input + "\n");
-  EXPECT_EQ(calc.ReadLine(20), kFixture[3].output);
-  calc.CloseInput();
-  EXPECT_EQ(calc.Wait(), 0);
+  ExpectEachRowAnsweredAsItArrives(calc, kFixture[0], kFixture[3]);
+}
+
+// Once the first row is answered the pipe is empty, and a non-blocking read says so at once:
+// the program must wait for the next row instead of giving up.
+TEST(SweepStreaming, NonBlockingInputIsWaitedFor) {
+  RunningCalc calc({"--csv"}, true);
+  ExpectEachRowAnsweredAsItArrives(calc, kFixture[0], kFixture[1]);
 }
 
 }  // namespace

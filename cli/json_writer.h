@@ -1,0 +1,45 @@
+// Writes JSON text (RFC 8259) into a string: objects, arrays, strings, numbers and null, with
+// the commas and colons placed by the writer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace torvex::cli {
+
+// Appends a quoted JSON string for any bytes. '"', '\\' and the control characters U+0000 to
+// U+001F are escaped (\n, \t ... where JSON has a short form, \u00XX otherwise); DEL and the
+// C1 controls are escaped as \u007F..\u009F, so that no escape sequence reaches a terminal
+// either. Every byte that is not part of well-formed UTF-8 becomes U+FFFD, the replacement
+// character, one per byte: the output is always valid UTF-8 and valid JSON, and a reader can
+// see where the input was malformed.
+void AppendJsonString(std::string& out, std::string_view bytes);
+
+// Appends the shortest number that reads back as exactly value ("0.1", "5e-324"); -0 is
+// written "-0.0", since readers take "-0" for the integer 0. Infinities and NaN, which JSON
+// cannot hold, become null.
+void AppendJsonNumber(std::string& out, double value);
+
+// The writer keeps no stack: the caller nests Begin/End and puts a Key before each value
+// inside an object. Misuse gives invalid JSON, never undefined behaviour.
+class JsonWriter {
+ public:
+  explicit JsonWriter(std::string& out) : out_(out) {}
+
+  void BeginObject();
+  void EndObject();
+  void BeginArray();
+  void EndArray();
+  void Key(std::string_view name);
+  void String(std::string_view bytes);
+  void Number(double value);
+  void Null();
+
+ private:
+  void BeforeValue();
+
+  std::string& out_;
+  bool needsComma_ = false;
+};
+
+}  // namespace torvex::cli
