@@ -14,6 +14,7 @@
 #include "calculate_command.h"
 #include "decimal_mark_setting.h"
 #include "error_display.h"
+#include "icons.h"
 #include "main_window_description.h"
 #include "pictures.h"
 #include "plain_message.h"
@@ -21,6 +22,7 @@
 #include "result_panel.h"
 #include "topology.h"
 #include "torvex_version.h"
+#include "window_controls.h"
 #include "window_placement.h"
 
 namespace torvex {
@@ -44,7 +46,9 @@ QPushButton* MakeButton(const char* name, const char* caption, QRect geometry, Q
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(geometry);
-  button->setAutoDefault(false);  // Enter in an edit box triggers no command
+  // Enter presses the focused button. The window is no dialog, so it has no default button
+  // that Enter in an edit box could trigger.
+  button->setAutoDefault(true);
   return button;
 }
 
@@ -64,6 +68,7 @@ void TForm1::BuildControls() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   resize(kMainWindowClientSize);
+  setWindowIcon(WindowIcon());
 
   RadioGroup1 = new RadioGroup(QStringLiteral("工作模式选择"),
                                {QStringLiteral("反激"), QStringLiteral("正激"), QStringLiteral("桥式")},
@@ -91,6 +96,7 @@ void TForm1::BuildControls() {
   // edge is cut off rather than scaled.
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setPixmap(SchematicPicture());
+  Image1->setAccessibleName(QStringLiteral("开关电源原理图"));
 
   SetTabOrder();
 }
@@ -98,13 +104,12 @@ void TForm1::BuildControls() {
 void TForm1::BuildPairs() {
   for (int pair = 1; pair <= kPairCount; ++pair) {
     QGroupBox* group = pair < kFirstResultPair ? GroupBox1 : GroupBox2;
-    auto* label = new QLabel(group);
+    auto* label = new Caption(group);
     label->setObjectName(QStringLiteral("Label%1").arg(pair));
     label->move(LabelPosition(pair));
-    auto* edit = new QLineEdit(group);
+    QLineEdit* edit = pair < kFirstResultPair ? new QLineEdit(group) : new ResultBox(group);
     edit->setObjectName(QStringLiteral("Edit%1").arg(pair));
     edit->setGeometry(QRect(EditPosition(pair), kEditSize));
-    edit->setReadOnly(pair >= kFirstResultPair);
     if (const char* hint = EditHint(pair)) edit->setToolTip(QString::fromUtf8(hint));
     // Screen readers name each box by the caption above it.
     label->setBuddy(edit);
@@ -148,7 +153,7 @@ void TForm1::FormCreate(QObject*) {
     SetCaption(Label(kFirstResultPair + slot), FromUtf8(results[slot]));
   }
 
-  MoveToScreenCentre(this);
+  PlaceCentred(this);
   show();
 
   ApplicationMessageBox(QString::fromUtf8(kStartupNotice), QStringLiteral("温馨提示"),
@@ -173,7 +178,7 @@ void TForm1::Button1Click(QObject*) {
   }
   const SlotTexts& slotTexts = std::get<SlotTexts>(outcome);
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (slotTexts[slot]) Edit(kFirstResultPair + slot)->setText(FromUtf8(*slotTexts[slot]));
+    if (slotTexts[slot]) ShowResultText(Edit(kFirstResultPair + slot), FromUtf8(*slotTexts[slot]));
   }
 }
 
@@ -188,12 +193,13 @@ void TForm1::RadioGroup1Click(QObject*) {
     Edit(kFirstResultPair + slot)->setVisible(slot < shown);
   }
   // Hidden boxes are emptied too, so they come back empty.
-  for (int slot = 0; slot < kSlotCount; ++slot) Edit(kFirstResultPair + slot)->setText(QString());
+  for (int slot = 0; slot < kSlotCount; ++slot) ShowResultText(Edit(kFirstResultPair + slot), QString());
   SetActiveControl(Edit(1));
 }
 
 void TForm1::Button2Click(QObject*) {
-  for (QLineEdit* edit : edits_) edit->setText(QString());
+  for (int box = 1; box < kFirstResultPair; ++box) Edit(box)->setText(QString());
+  for (int box = kFirstResultPair; box <= kPairCount; ++box) ShowResultText(Edit(box), QString());
 }
 
 void TForm1::Button3Click(QObject*) {
