@@ -1,6 +1,6 @@
-// Build-time generator: writes the program's icon into the folder given on the command line, as
-// the window icon's 16 and 32 pixel images, the application icon, the desktop's 48 pixel image
-// and the scalable picture.
+// Build-time generator: writes the program's icon into the folder given on the command line: the
+// window icon's 16 and 32 pixel images and the 32 pixel application icon in the embedded indexed
+// form, and the desktop's 16, 32 and 48 pixel PNG images and scalable picture.
 #include <cstdio>
 
 #include <QDir>
@@ -8,14 +8,13 @@
 #include <QImage>
 
 #include "draw_icon.h"
+#include "indexed_image.h"
 
 namespace {
 
-bool WriteSvg(const QString& path) {
+bool Write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const QByteArray bytes = IconSvg().toUtf8();
-  return file.write(bytes) == bytes.size();
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -26,11 +25,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
-  const bool written = DrawIcon(16).save(folder.filePath("window-16.png")) &&
-                       DrawIcon(32).save(folder.filePath("window-32.png")) &&
-                       DrawIcon(32).save(folder.filePath("application-32.png")) &&
+  const bool written = Write(folder.filePath("window-16.indexed"), EncodeIndexedImage(DrawIcon(16))) &&
+                       Write(folder.filePath("window-32.indexed"), EncodeIndexedImage(DrawIcon(32))) &&
+                       Write(folder.filePath("application-32.indexed"), EncodeIndexedImage(DrawIcon(32))) &&
+                       DrawIcon(16).save(folder.filePath("desktop-16.png")) &&
+                       DrawIcon(32).save(folder.filePath("desktop-32.png")) &&
                        DrawIcon(48).save(folder.filePath("desktop-48.png")) &&
-                       WriteSvg(folder.filePath("desktop.svg"));
+                       Write(folder.filePath("desktop.svg"), IconSvg().toUtf8());
   if (!written) {
     std::fprintf(stderr, "%s: cannot write the icons into %s\n", argv[0], argv[1]);
     return 1;

@@ -130,7 +130,7 @@ void PlatformLayerTest::DesktopIconsAreOneDrawingInSixteenColours() {
   QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
   QVERIFY(drawn.size() >= 3 && drawn.size() <= 16);
 
-  for (const auto& [file, size] : {std::pair{"window-16.png", 16}, std::pair{"application-32.png", 32},
+  for (const auto& [file, size] : {std::pair{"desktop-16.png", 16}, std::pair{"desktop-32.png", 32},
                                    std::pair{"desktop-48.png", 48}}) {
     const QImage image(folder.filePath(QString::fromLatin1(file)));
     QCOMPARE(image.size(), QSize(size, size));
