@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes PNG screenshots of the real windows (start-up notice, main window in each topology after
-# its worked example, a complaint, the error display, the exit question, the About window) on the
+# its worked example, results too long for their boxes, a topology chosen with the arrow keys, a
+# complaint, the error display, one for a long text, the exit question, the About window) on the
 # offscreen platform, into the folder given (build/screenshots when none is).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make
   qt6-base-dev
+  qt6-translations-l10n  # the platform's own dialog and menu texts in Simplified Chinese
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   nlohmann-json3-dev  # the command-line tests read the program's JSON with a real parser

@@ -14,12 +14,14 @@
 #include "calculate_design.h"
 #include "decimal_mark_setting.h"
 #include "error_display.h"
+#include "icons.h"
 #include "main_window_description.h"
 #include "pictures.h"
 #include "plain_message.h"
 #include "radio_group.h"
 #include "topology.h"
 #include "torvex_version.h"
+#include "window_controls.h"
 #include "window_placement.h"
 
 namespace torvex {
@@ -43,7 +45,9 @@ QPushButton* MakeButton(const char* name, const char* caption, QRect geometry, Q
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(geometry);
-  button->setAutoDefault(false);  // Enter in an edit box triggers no command
+  // Enter presses the focused button. The window is no dialog, so it has no default button
+  // that Enter in an edit box could trigger.
+  button->setAutoDefault(true);
   return button;
 }
 
@@ -63,6 +67,7 @@ void TForm1::BuildControls() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   resize(kMainWindowClientSize);
+  setWindowIcon(WindowIcon());
 
   RadioGroup1 = new RadioGroup(QStringLiteral("工作模式选择"),
                                {QStringLiteral("反激"), QStringLiteral("正激"), QStringLiteral("桥式")},
@@ -90,6 +95,7 @@ void TForm1::BuildControls() {
   // edge is cut off rather than scaled.
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setPixmap(SchematicPicture());
+  Image1->setAccessibleName(QStringLiteral("开关电源原理图"));
 
   SetTabOrder();
 }
@@ -97,13 +103,12 @@ void TForm1::BuildControls() {
 void TForm1::BuildPairs() {
   for (int pair = 1; pair <= kPairCount; ++pair) {
     QGroupBox* group = pair < kFirstResultPair ? GroupBox1 : GroupBox2;
-    auto* label = new QLabel(group);
+    auto* label = new Caption(group);
     label->setObjectName(QStringLiteral("Label%1").arg(pair));
     label->move(LabelPosition(pair));
-    auto* edit = new QLineEdit(group);
+    QLineEdit* edit = pair < kFirstResultPair ? new QLineEdit(group) : new ResultBox(group);
     edit->setObjectName(QStringLiteral("Edit%1").arg(pair));
     edit->setGeometry(QRect(EditPosition(pair), kEditSize));
-    edit->setReadOnly(pair >= kFirstResultPair);
     if (const std::string_view hint = EditHint(pair); !hint.empty()) edit->setToolTip(FromUtf8(hint));
     // Screen readers name each box by the caption above it.
     label->setBuddy(edit);
@@ -149,7 +154,7 @@ void TForm1::FormCreate(QObject*) {
   for (int box = 1; box <= kInputCount; ++box) SetCaption(Label(box), FromUtf8(kInputs[box - 1].caption));
   ShowResultCaptions(Topology::Flyback);
 
-  MoveToScreenCentre(this);
+  PlaceCentred(this);
   show();
 
   ApplicationMessageBox(QString::fromUtf8(kStartupNotice), QStringLiteral("温馨提示"),
@@ -179,7 +184,7 @@ void TForm1::Button1Click(QObject*) {
   }
   const SlotTexts slotTexts = SlotTextsOf(topology, std::get<DesignCalculated>(outcome).results, decimalMark);
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (slotTexts[slot]) Edit(kFirstResultPair + slot)->setText(FromUtf8(*slotTexts[slot]));
+    if (slotTexts[slot]) ShowResultText(Edit(kFirstResultPair + slot), FromUtf8(*slotTexts[slot]));
   }
 }
 
@@ -191,13 +196,14 @@ void TForm1::RadioGroup1Click(QObject*) {
     QLineEdit* box = Edit(kFirstResultPair + slot);
     box->setVisible(panel[slot].kind != SlotKind::Hidden);
     // Hidden boxes are emptied too, so they come back empty.
-    box->setText(QString());
+    ShowResultText(box, QString());
   }
   SetActiveControl(Edit(1));
 }
 
 void TForm1::Button2Click(QObject*) {
-  for (QLineEdit* edit : edits_) edit->setText(QString());
+  for (int box = 1; box < kFirstResultPair; ++box) Edit(box)->setText(QString());
+  for (int box = kFirstResultPair; box <= kPairCount; ++box) ShowResultText(Edit(box), QString());
 }
 
 void TForm1::Button3Click(QObject*) {

@@ -50,6 +50,7 @@ TForm2::TForm2() {
   Image1->setGeometry(kImage1Rect);
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setPixmap(AboutPicture());
+  Image1->setAccessibleName(QStringLiteral("铁氧体变压器"));
 
   Label1 = MakeLabel("Label1", QStringLiteral("Torvex V" TORVEX_VERSION), {16, 240}, 19, this);
   QPalette blue = Label1->palette();
@@ -59,7 +60,7 @@ TForm2::TForm2() {
   Label3 = MakeLabel("Label3", QStringLiteral("E-Mail : support@torvex.example"), {16, 288}, 16, this);
   Label4 = MakeLabel("Label4", QStringLiteral("Date    : Dec,15.2026"), {16, 304}, 16, this);
 
-  MoveToScreenCentre(this);
+  PlaceCentred(this);
   show();
 }
 

@@ -30,6 +30,9 @@ QFont WindowFont() {
   font.setFamilies({QStringLiteral("DejaVu Sans"), kProgramTextGlyphs, QStringLiteral("WenQuanYi Micro Hei")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(8);
+  // Under fontconfig's default light hinting FreeType runs its auto-hinter over every glyph, which
+  // costs the first paint several milliseconds; at 8 points the text looks the same without it.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 

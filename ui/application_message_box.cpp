@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "readable_message_box.h"
+
 namespace torvex {
 
 QMessageBox::StandardButton ApplicationMessageBox(const QString& text, const QString& caption,
@@ -15,8 +17,7 @@ QMessageBox::StandardButton ApplicationMessageBox(const QString& text, const QSt
   const QPointer<QWidget> activeWindow = QApplication::activeWindow();
   const QPointer<QWidget> focused = QApplication::focusWidget();
 
-  QMessageBox box(icon, caption, text, buttons, activeWindow);
-  box.setTextFormat(Qt::PlainText);
+  ReadableMessageBox box(icon, caption, text, buttons, activeWindow);
   box.setDefaultButton(defaultButton);
   const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
 

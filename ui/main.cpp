@@ -1,14 +1,21 @@
-// Program entry: floating-point environment, decimal mark and title first, then the
-// application object, the main window and the event loop. Always exits with status 0.
+// Program entry: the questions answered without a window (help, version, no display), then the
+// floating-point environment, decimal mark and title, then the application object, the main
+// window and the event loop. Exits with status 0 once a window has run.
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
 #include <QApplication>
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "application_identity.h"
 #include "application_look.h"
 #include "application_title.h"
 #include "decimal_mark_setting.h"
 #include "error_display.h"
 #include "fp_environment.h"
+#include "start_checks.h"
 #include "torvex_application.h"
 
 namespace {
@@ -20,9 +27,24 @@ void DestroyAboutWindows() {
   }
 }
 
+int Print(std::FILE* stream, std::string_view text, int status) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt ends the process when no platform can start; say why in one line instead.
+  const torvex::DisplayEnvironment environment{std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                               std::getenv("WAYLAND_DISPLAY")};
+  switch (torvex::DecideStart(std::span<const char* const>(argv, static_cast<std::size_t>(argc)), environment)) {
+    case torvex::StartAction::PrintHelp: return Print(stdout, torvex::HelpText(), 0);
+    case torvex::StartAction::PrintVersion: return Print(stdout, torvex::VersionText(), 0);
+    case torvex::StartAction::NoDisplay: return Print(stderr, torvex::NoDisplayText(), 1);
+    case torvex::StartAction::RunWindow: break;
+  }
+
   torvex::InitFloatingPoint();
   torvex::ReadDecimalMarkFromLocale();
   const QString title =
@@ -31,6 +53,7 @@ int main(int argc, char** argv) {
   torvex::TorvexApplication app(argc, argv, title);
   try {
     torvex::ApplyApplicationLook();
+    torvex::ApplyApplicationIdentity();
     torvex::TForm1 form1(title);
     QApplication::exec();
     DestroyAboutWindows();

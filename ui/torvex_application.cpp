@@ -9,10 +9,7 @@
 namespace torvex {
 
 TorvexApplication::TorvexApplication(int& argc, char** argv, QString applicationTitle)
-    : QApplication(argc, argv), title_(std::move(applicationTitle)) {
-  // Lets the desktop match the running window to the installed entry and its icon.
-  setDesktopFileName(QStringLiteral(TORVEX_APP_ID));
-}
+    : QApplication(argc, argv), title_(std::move(applicationTitle)) {}
 
 bool TorvexApplication::notify(QObject* receiver, QEvent* event) {
   try {

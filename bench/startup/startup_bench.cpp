@@ -1,15 +1,16 @@
-// Start-up benchmark: time to first paint and peak memory of `torvex` against a bare Qt window,
-// both on the offscreen platform, over several runs each.
+// Start-up benchmark: time to first paint and peak memory of `torvex` against two baselines, a
+// bare Qt window (draws no text, loads no font) and a window of the same size with one Chinese
+// label in the system font; all on the offscreen platform, over several runs each.
 //
-//   startup_bench [RUNS [PROGRAM BASELINE]]
+//   startup_bench [RUNS [PROGRAM BARE_BASELINE LABEL_BASELINE]]
 //
-// RUNS is at least 10 (20 when not given); PROGRAM and BASELINE default to the built `torvex`
-// and bare window.
+// RUNS is at least 10 (20 when not given); the programs default to the built `torvex`, bare
+// window and one-label window.
 //
 // Each run starts the program as a child process with the first-paint probe plugin loaded from
 // outside; the time is from just before fork() to the probe's report, the peak memory is the
-// child's maximum resident set size as wait4() gives it. Runs alternate between the programs so
-// that background load hits both alike.
+// child's maximum resident set size as wait4() gives it. Runs rotate through the programs so
+// that background load hits them alike.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -91,19 +92,17 @@ Summary Summarise(const std::vector<Sample>& samples) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr int kPrograms = 3;
   const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
-  if (runs < 10) {
-    std::fprintf(stderr, "usage: %s [RUNS [PROGRAM BASELINE]], RUNS at least 10\n", argv[0]);
+  const bool ownPrograms = argc == 2 + kPrograms;
+  if (runs < 10 || (argc > 2 && !ownPrograms)) {
+    std::fprintf(stderr, "usage: %s [RUNS [PROGRAM BARE_BASELINE LABEL_BASELINE]], RUNS at least 10\n", argv[0]);
     return 2;
   }
-  const bool ownPrograms = argc == 4;
-  if (argc != 1 && argc != 2 && !ownPrograms) {
-    std::fprintf(stderr, "usage: %s [RUNS [PROGRAM BASELINE]]\n", argv[0]);
-    return 2;
-  }
-  const char* programs[2] = {ownPrograms ? argv[2] : TORVEX_PROGRAM, ownPrograms ? argv[3] : BARE_WINDOW_PROGRAM};
-  const char* names[2] = {"torvex", "bare window"};
-  std::vector<Sample> samples[2];
+  const char* programs[kPrograms] = {TORVEX_PROGRAM, BARE_WINDOW_PROGRAM, LABEL_WINDOW_PROGRAM};
+  if (ownPrograms) std::copy(argv + 2, argv + 2 + kPrograms, programs);
+  const char* names[kPrograms] = {"torvex", "bare window", "one label"};
+  std::vector<Sample> samples[kPrograms];
   // One unmeasured start each fills the page cache and the font cache.
   for (const char* program : programs) {
     Sample ignored;
@@ -113,7 +112,7 @@ int main(int argc, char** argv) {
     }
   }
   for (int run = 0; run < runs; ++run) {
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < kPrograms; ++p) {
       Sample sample;
       if (!RunOnce(programs[p], sample)) {
         std::fprintf(stderr, "%s did not report a first paint\n", programs[p]);
@@ -122,16 +121,21 @@ int main(int argc, char** argv) {
       samples[p].push_back(sample);
     }
   }
-  Summary summary[2];
+  Summary summary[kPrograms];
   std::printf("%d runs each, offscreen platform\n", runs);
   std::printf("%-12s %14s %10s %10s %16s\n", "program", "median (ms)", "min (ms)", "max (ms)", "peak RSS (KiB)");
-  for (int p = 0; p < 2; ++p) {
+  for (int p = 0; p < kPrograms; ++p) {
     summary[p] = Summarise(samples[p]);
     std::printf("%-12s %14.1f %10.1f %10.1f %16ld\n", names[p], summary[p].medianMs, summary[p].minMs,
                 summary[p].maxMs, summary[p].medianKb);
   }
-  std::printf("ratio torvex / bare: time %.2f (target <= 1.25), peak memory %.2f (target <= 1.30)\n",
-              summary[0].medianMs / summary[1].medianMs,
-              static_cast<double>(summary[0].medianKb) / static_cast<double>(summary[1].medianKb));
+  const auto ratio = [&](int baseline, const char* targets) {
+    std::printf("ratio torvex / %s: time %.2f, peak memory %.2f (targets %s)\n", names[baseline],
+                summary[0].medianMs / summary[baseline].medianMs,
+                static_cast<double>(summary[0].medianKb) / static_cast<double>(summary[baseline].medianKb),
+                targets);
+  };
+  ratio(1, "<= 1.25 and <= 1.30");
+  ratio(2, "<= 1.15 and <= 1.00");
   return 0;
 }

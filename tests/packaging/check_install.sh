@@ -22,10 +22,6 @@ installed_files=(
   share/bash-completion/completions/torvex-calc
   share/doc/torvex/copyright
   share/doc/torvex/changelog.gz
-)
-# The icons come from assets/. Until it installs them they are left out of the comparison,
-# with a line that says so; as soon as one of them is installed, all of them are required.
-icon_files=(
   share/icons/hicolor/16x16/apps/org.torvex.Torvex.png
   share/icons/hicolor/32x32/apps/org.torvex.Torvex.png
   share/icons/hicolor/48x48/apps/org.torvex.Torvex.png
@@ -70,11 +66,6 @@ check_files() {
   local name=$1 actual expected
   actual=$(sort)
   expected=("${installed_files[@]}")
-  if grep -qxF -f <(printf '%s\n' "${icon_files[@]}") <<<"$actual"; then
-    expected+=("${icon_files[@]}")
-  else
-    echo "      $name: no icon installed yet, the ${#icon_files[@]} icon rows are skipped"
-  fi
   local difference
   difference=$(diff <(printf '%s\n' "${expected[@]}" | sort) <(cat <<<"$actual")) &&
     pass "$name: the files of the table, no more, no fewer" ||
@@ -131,15 +122,12 @@ else
   [ -z "$missing" ] && pass "manual page of torvex-calc names every option of --help" ||
     fail "manual page of torvex-calc lacks: ${missing//$'\n'/ }"
 
-  # torvex answers --version without a display once the window program knows the option;
-  # until then it opens its window, which the time limit closes, and the check is skipped.
-  mkdir -m 700 "$work/runtime"
-  answer=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime \
+  # torvex answers --version without a display and without opening a window; the time limit
+  # catches a window that opened instead.
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     timeout -k 2 5 "$unpacked/usr/bin/torvex" --version 2>/dev/null)
   status=$?
-  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-    echo "skip  unpacked torvex --version: it opened its window instead of answering"
-  elif [ "$status" -eq 0 ] && [ "$answer" = "torvex $version" ]; then
+  if [ "$status" -eq 0 ] && [ "$answer" = "torvex $version" ]; then
     pass "unpacked torvex --version"
   else
     fail "unpacked torvex --version printed '$answer' with status $status, not 'torvex $version'"

@@ -54,6 +54,8 @@ class CalculateTest : public QObject {
   void ErrorsReachTheErrorDisplayAndChangeNothing();
   void FloatingPointFaultLeavesACleanEnvironment();
   void DecimalMarkFollowsALocaleChange();
+  void ResultsShowFromTheirFirstCharacter_data();
+  void ResultsShowFromTheirFirstCharacter();
 };
 
 void CalculateTest::cleanup() {
@@ -236,6 +238,47 @@ void CalculateTest::DecimalMarkFollowsALocaleChange() {
   Click(form->Button1);
   QCOMPARE(form.answerer.Seen().back().text, QStringLiteral("'0.4' is not a valid floating point value."));
   QCOMPARE(form->Edit(11)->text(), QStringLiteral("97,75"));
+}
+
+void CalculateTest::ResultsShowFromTheirFirstCharacter_data() {
+  QTest::addColumn<int>("item");
+  QTest::addColumn<InputRow>("inputs");
+  QTest::addColumn<bool>("someWiderThanTheirBox");
+  QTest::newRow("Flyback") << 0 << kFlybackExample << false;
+  // Twenty-character results such as 1.03E308 turns, the start of which tells the number.
+  QTest::newRow("Flyback near the double's limit") << 0 << With(kFlybackExample, 9, "2.1282e-307") << true;
+  QTest::newRow("Forward") << 1 << kForwardExample << false;
+  QTest::newRow("Bridge") << 2 << kForwardExample << false;
+}
+
+// A text wider than its box loses its end, never its start: the box is scrolled to its first
+// character, as an empty box is. Twice, so that texts are also written over earlier ones.
+void CalculateTest::ResultsShowFromTheirFirstCharacter() {
+  QFETCH(int, item);
+  QFETCH(InputRow, inputs);
+  QFETCH(bool, someWiderThanTheirBox);
+  StartedForm form;
+  if (item != 0) ChooseItem(*form, item);
+  TypeInputs(*form, inputs);
+
+  int wider = 0;
+  for (int round = 0; round < 2; ++round) {
+    Click(form->Button1);
+    for (int box = 11; box <= 24; ++box) {
+      QLineEdit* edit = form->Edit(box);
+      if (!edit->isVisible()) continue;
+      QLineEdit empty(edit->parentWidget());
+      empty.setGeometry(edit->geometry());
+      // Painting scrolls a box to where its caret is.
+      edit->grab();
+      empty.grab();
+      if (edit->fontMetrics().horizontalAdvance(edit->text()) > edit->contentsRect().width()) ++wider;
+      QCOMPARE(edit->cursorPosition(), 0);
+      QCOMPARE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF().left(),
+               empty.inputMethodQuery(Qt::ImCursorRectangle).toRectF().left());
+    }
+  }
+  QCOMPARE(wider > 0, someWiderThanTheirBox);
 }
 
 TORVEX_UI_TEST_MAIN(CalculateTest)

@@ -1,10 +1,13 @@
 // The main window as start-up leaves it: notice, captions, boxes, focus, layout, hints, tab
-// order, fonts and what assistive technology reads.
+// order, fonts, icons, the platform's texts and what assistive technology reads.
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
 #include <QPushButton>
 #include <QRawFont>
 #include <QRadioButton>
@@ -12,6 +15,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include "Unit2.h"
 #include "started_form.h"
 #include "ui_test_main.h"
 
@@ -53,6 +57,9 @@ class MainWindowTest : public QObject {
   void WindowIsResizableWithoutMaximiseBox();
   void ChineseTextIsDrawnWithWenQuanYiAtEightPoints();
   void EveryCharacterTheWindowShowsIsInTheProgramGlyphs();
+  void ScreenReadersGetRolesNamesAndReadOnlyStates();
+  void WindowAndApplicationHaveTheirIcons();
+  void PlatformTextsAreSimplifiedChinese();
 };
 
 void MainWindowTest::StartUpShowsNoticeThenCaptionsEmptyBoxesAndFocusInEdit1() {
@@ -285,6 +292,98 @@ void MainWindowTest::EveryCharacterTheWindowShowsIsInTheProgramGlyphs() {
         }
       }
     }
+  }
+}
+
+void MainWindowTest::ScreenReadersGetRolesNamesAndReadOnlyStates() {
+  StartedForm form;
+  QCOMPARE(QAccessible::queryAccessibleInterface(form.form.get())->role(), QAccessible::Window);
+  Click(form->Button4);
+  TForm2* about = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* candidate = qobject_cast<TForm2*>(window)) about = candidate;
+  }
+  QVERIFY(about != nullptr);
+  const std::unique_ptr<TForm2> closeAtEnd(about);
+  QCOMPARE(QAccessible::queryAccessibleInterface(about)->role(), QAccessible::Dialog);
+  QCOMPARE(QAccessible::queryAccessibleInterface(about)->text(QAccessible::Name), QStringLiteral("Torvex V1.1"));
+
+  // Pictures are named; the names are Chinese like every other text.
+  for (QWidget* picture : {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(about->Image1)}) {
+    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(picture);
+    QCOMPARE(image->role(), QAccessible::Graphic);
+    QVERIFY(!image->text(QAccessible::Name).isEmpty());
+  }
+
+  // Forward leaves Label22 empty; it must not read as the group box around it.
+  ChooseItem(*form, 1);
+  QCOMPARE(AccessibleName(form->Label(22)), QString());
+  QCOMPARE(AccessibleName(form->Label(21)), QStringLiteral("初级直流电阻R(ohm)"));
+  QCOMPARE(AccessibleName(form->Label(1)), QStringLiteral("最低输入电压Umin(V)"));
+  const auto labelled = QAccessible::queryAccessibleInterface(form->Label(1))->relations(QAccessible::Labelled);
+  QCOMPARE(labelled.size(), 1);
+  QCOMPARE(labelled.front().first->object(), form->Edit(1));
+
+  TypeInputs(*form, kForwardExample);
+  Click(form->Button1);
+  QAccessibleInterface* result = QAccessible::queryAccessibleInterface(form->Edit(13));
+  QVERIFY(!result->state().editable);
+  QVERIFY(result->state().readOnly);
+  QCOMPARE(result->text(QAccessible::Value), QStringLiteral("0.701470588235294"));
+  QCOMPARE(result->text(QAccessible::Name), QStringLiteral("磁通峰值Bmax"));
+  QAccessibleTextInterface* text = result->textInterface();
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->characterCount(), 17);
+  QCOMPARE(text->text(0, 5), QStringLiteral("0.701"));
+
+  QAccessibleInterface* input = QAccessible::queryAccessibleInterface(form->Edit(1));
+  QVERIFY(input->state().editable);
+  QVERIFY(!input->state().readOnly);
+}
+
+// 16 colours at most: the images carry no more distinct colours than the classic palette.
+void MainWindowTest::WindowAndApplicationHaveTheirIcons() {
+  StartedForm form;
+  const auto colourCount = [](const QIcon& icon, int size) {
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, y)) != 0) colours.insert(image.pixel(x, y));
+      }
+    }
+    return colours.size();
+  };
+  const QIcon window = form->windowIcon();
+  QCOMPARE(window.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+  const QIcon application = QApplication::windowIcon();
+  QCOMPARE(application.availableSizes(), (QList<QSize>{{32, 32}}));
+  for (const auto& [icon, size] : {std::pair{window, 16}, std::pair{window, 32}, std::pair{application, 32}}) {
+    QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+    const int colours = colourCount(icon, size);
+    QVERIFY2(colours >= 3 && colours <= 16, qPrintable(QString::number(colours)));
+  }
+  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.torvex.Torvex"));
+}
+
+void MainWindowTest::PlatformTextsAreSimplifiedChinese() {
+  StartedForm form;
+  QCOMPARE(form.answerer.Seen().front().buttonTexts, QStringList{QStringLiteral("确定")});
+
+  form.answerer.AnswerWithClick(QMessageBox::No);
+  Click(form->Button3);
+  QStringList question = form.answerer.Seen().back().buttonTexts;
+  question.sort();
+  // The accelerator stays in the text; a Chinese word never starts with it.
+  QCOMPARE(question.size(), 2);
+  QVERIFY2(question.filter(QRegularExpression(QStringLiteral("^是"))).size() == 1, qPrintable(question.join('|')));
+  QVERIFY2(question.filter(QRegularExpression(QStringLiteral("^否"))).size() == 1, qPrintable(question.join('|')));
+
+  const std::unique_ptr<QMenu> menu(form->Edit(1)->createStandardContextMenu());
+  QStringList actions;
+  for (QAction* action : menu->actions()) actions << action->text();
+  for (const QString& word : {QStringLiteral("撤销"), QStringLiteral("剪切"), QStringLiteral("复制"), QStringLiteral("粘贴")}) {
+    QVERIFY2(actions.filter(word).size() == 1, qPrintable(word + ": " + actions.join('|')));
   }
 }
 

@@ -31,6 +31,10 @@ void ModalAnswerer::AnswerByClosing() {
   answers_.push_back([](QMessageBox* box) { box->close(); });
 }
 
+void ModalAnswerer::AnswerWith(std::function<void(QMessageBox*)> answer) {
+  answers_.push_back(std::move(answer));
+}
+
 void ModalAnswerer::Poll() {
   if (answers_.empty()) return;
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -41,6 +45,7 @@ void ModalAnswerer::Poll() {
   seen.text = box->text();
   seen.icon = box->icon();
   seen.buttons = box->standardButtons();
+  for (QAbstractButton* button : box->buttons()) seen.buttonTexts << button->text();
   if (QPushButton* button = box->defaultButton()) seen.defaultButton = box->standardButton(button);
   if (QAbstractButton* button = box->escapeButton()) seen.escapeButton = box->standardButton(button);
   seen.applicationModal = box->windowModality() == Qt::ApplicationModal;

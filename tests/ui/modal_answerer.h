@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 namespace torvex::testing {
@@ -22,6 +23,7 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
+  QStringList buttonTexts;
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
   QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
   bool applicationModal = false;
@@ -39,6 +41,8 @@ class ModalAnswerer : public QObject {
   void AnswerWithClick(QMessageBox::StandardButton button);
   // The next box is closed through its frame.
   void AnswerByClosing();
+  // The next box is handed to `answer`, which must close it.
+  void AnswerWith(std::function<void(QMessageBox*)> answer);
 
   // Every box answered so far, in order.
   const std::vector<SeenBox>& Seen() const { return seen_; }

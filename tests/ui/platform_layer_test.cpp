@@ -1,9 +1,13 @@
 // The pieces under the windows: the embedded pictures and their libjpeg decoder, the
-// application message box's return of activation and focus, the error display, and the
-// application object's safety net.
+// application message box's return of activation and focus, the error display and how it
+// copes with long texts, window placement, and the application object's safety net.
 #include <stdexcept>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QXmlStreamReader>
+#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +19,7 @@
 #include "jpeg_decoder.h"
 #include "pictures.h"
 #include "started_form.h"
+#include "window_placement.h"
 #include "ui_test_main.h"
 
 using namespace torvex;
@@ -54,6 +59,7 @@ class PlatformLayerTest : public QObject {
   void EmbeddedPicturesAreBaselineJpegsOfTheirSize_data();
   void EmbeddedPicturesAreBaselineJpegsOfTheirSize();
   void SchematicIsDrawnFromTheControlsTopLeftCorner();
+  void DesktopIconsAreOneDrawingInSixteenColours();
   void DamagedPicturesAreRefusedAndTheProgramRunsOn_data();
   void DamagedPicturesAreRefusedAndTheProgramRunsOn();
   void MessageBoxGivesActivationAndFocusBack();
@@ -61,6 +67,12 @@ class PlatformLayerTest : public QObject {
   void ErrorDisplayAppliesTheFullStopRule();
   void SafetyNetShowsWhatAnUnguardedHandlerThrows_data();
   void SafetyNetShowsWhatAnUnguardedHandlerThrows();
+  void LongAndPastedTextsStayReadableOnTheScreen_data();
+  void LongAndPastedTextsStayReadableOnTheScreen();
+  void CentredFramesStayOnTheAvailableArea_data();
+  void CentredFramesStayOnTheAvailableArea();
+  void PlacedFramesAreCentredAndOnTheScreen_data();
+  void PlacedFramesAreCentredAndOnTheScreen();
 };
 
 void PlatformLayerTest::EmbeddedPicturesAreBaselineJpegsOfTheirSize_data() {
@@ -96,6 +108,40 @@ void PlatformLayerTest::SchematicIsDrawnFromTheControlsTopLeftCorner() {
     for (int x = 0; x < 193; ++x) differing += qGray(shown.pixel(x, y)) != qGray(schematic.pixel(x, y));
   }
   QCOMPARE(differing, 0);
+}
+
+// What the desktop installs: the window's images, a 48 pixel one and the scalable picture, all
+// of the same shapes in the classic 16 colours.
+void PlatformLayerTest::DesktopIconsAreOneDrawingInSixteenColours() {
+  const QDir folder(QStringLiteral(TORVEX_DESKTOP_ICON_DIR));
+  QFile svg(folder.filePath(QStringLiteral("desktop.svg")));
+  QVERIFY(svg.open(QIODevice::ReadOnly));
+  QXmlStreamReader reader(&svg);
+  QVERIFY(reader.readNextStartElement());
+  QCOMPARE(reader.name(), QLatin1String("svg"));
+  QCOMPARE(reader.namespaceUri(), QLatin1String("http://www.w3.org/2000/svg"));
+  QCOMPARE(reader.attributes().value(QLatin1String("viewBox")), QLatin1String("0 0 32 32"));
+  QSet<QRgb> drawn;
+  while (reader.readNextStartElement()) {
+    QCOMPARE(reader.name(), QLatin1String("rect"));
+    drawn.insert(QColor::fromString(reader.attributes().value(QLatin1String("fill"))).rgba());
+    reader.skipCurrentElement();
+  }
+  QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+  QVERIFY(drawn.size() >= 3 && drawn.size() <= 16);
+
+  for (const auto& [file, size] : {std::pair{"desktop-16.png", 16}, std::pair{"desktop-32.png", 32},
+                                   std::pair{"desktop-48.png", 48}}) {
+    const QImage image(folder.filePath(QString::fromLatin1(file)));
+    QCOMPARE(image.size(), QSize(size, size));
+    QSet<QRgb> used;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        if (qAlpha(image.pixel(x, y)) != 0) used.insert(image.pixel(x, y));
+      }
+    }
+    QCOMPARE(used, drawn);
+  }
 }
 
 void PlatformLayerTest::DamagedPicturesAreRefusedAndTheProgramRunsOn_data() {
@@ -183,6 +229,106 @@ void PlatformLayerTest::SafetyNetShowsWhatAnUnguardedHandlerThrows() {
   QCOMPARE(answerer.Seen().size(), 1u);
   QCOMPARE(answerer.Seen()[0].text, shown);
   QCOMPARE(answerer.Seen()[0].caption, kTitle);
+}
+
+void PlatformLayerTest::LongAndPastedTextsStayReadableOnTheScreen_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<bool>("shownWhole");
+  QTest::newRow("300 characters") << QString(300, u'7') + QStringLiteral("x") << true;
+  QTest::newRow("a pasted line break") << QStringLiteral("12\n34") << true;
+  QTest::newRow("a pasted megabyte of lines") << QStringLiteral("123456789\r\n").repeated(100000) << false;
+}
+
+// The error display quotes the box's whole text; the box keeps inside the screen however long it
+// is, shows no line break the user did not see in the box, and Ctrl+C copies the whole message.
+void PlatformLayerTest::LongAndPastedTextsStayReadableOnTheScreen() {
+  QFETCH(QString, pasted);
+  QFETCH(bool, shownWhole);
+  StartedForm form;
+  TypeInputs(*form, kFlybackExample);
+  form->Edit(3)->clear();
+  QApplication::clipboard()->setText(pasted);
+  form->Edit(3)->setFocus();
+  QTest::keyClick(form->Edit(3), Qt::Key_V, Qt::ControlModifier);
+  const QString message = QStringLiteral("'%1' is not a valid floating point value.").arg(form->Edit(3)->text());
+  QVERIFY(form->Edit(3)->text().startsWith(pasted.left(12)));
+
+  QRect frame;
+  form.answerer.AnswerWith([&frame](QMessageBox* box) {
+    frame = box->frameGeometry();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+  });
+  QApplication::clipboard()->clear();
+  Click(form->Button1);
+  QCOMPARE(form.answerer.Pending(), 0);
+
+  QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(frame),
+           qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+  QString shown = form.answerer.Seen().back().text;
+  QVERIFY(!shown.contains(u'\n') && !shown.contains(u'\r'));
+  shown.remove(QChar(0x200B));  // break opportunities, not text
+  QString expected = message;
+  expected.replace(QStringLiteral("\r\n"), QStringLiteral("↵")).replace(u'\n', QStringLiteral("↵"));
+  if (shownWhole) {
+    QCOMPARE(shown, expected);
+  } else {
+    QVERIFY(shown.size() < expected.size());
+    const auto ellipsis = shown.indexOf(QStringLiteral("…"));
+    QVERIFY(ellipsis > 100);
+    QVERIFY(expected.startsWith(shown.left(ellipsis)));
+    QVERIFY(expected.endsWith(shown.mid(ellipsis + 1)));
+    QVERIFY(shown.endsWith(QStringLiteral("' is not a valid floating point value.")));
+  }
+  QCOMPARE(QApplication::clipboard()->text(), message);
+}
+
+void PlatformLayerTest::CentredFramesStayOnTheAvailableArea_data() {
+  QTest::addColumn<QSize>("frame");
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QPoint>("position");
+  QTest::newRow("fits") << QSize(665, 513) << QRect(0, 0, 1280, 1024) << QPoint(307, 255);
+  QTest::newRow("fits an area off the origin") << QSize(100, 50) << QRect(1280, 30, 800, 570) << QPoint(1630, 290);
+  QTest::newRow("exactly the area") << QSize(800, 600) << QRect(0, 0, 800, 600) << QPoint(0, 0);
+  QTest::newRow("too wide keeps the left edge") << QSize(682, 300) << QRect(0, 0, 640, 512) << QPoint(0, 106);
+  QTest::newRow("too tall keeps the title bar") << QSize(300, 700) << QRect(0, 24, 640, 488) << QPoint(170, 24);
+}
+
+void PlatformLayerTest::CentredFramesStayOnTheAvailableArea() {
+  QFETCH(QSize, frame);
+  QFETCH(QRect, available);
+  QFETCH(QPoint, position);
+  QCOMPARE(CentredFramePosition(frame, available), position);
+}
+
+void PlatformLayerTest::PlacedFramesAreCentredAndOnTheScreen_data() {
+  QTest::addColumn<QSize>("oversize");  // beyond the available area; negative: smaller
+  QTest::addColumn<bool>("resizable");
+  QTest::newRow("fits: the frame, not the client area, centred") << QSize(-400, -300) << true;
+  QTest::newRow("too large, resizable: made smaller, all of it on the screen") << QSize(300, 200) << true;
+  QTest::newRow("too large, fixed size: its title bar on the screen") << QSize(300, 200) << false;
+}
+
+// The frame is known only once the window is shown; it is centred from then on.
+void PlatformLayerTest::PlacedFramesAreCentredAndOnTheScreen() {
+  QFETCH(QSize, oversize);
+  QFETCH(bool, resizable);
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget window;
+  if (resizable) {
+    window.resize(available.size() + oversize);
+  } else {
+    window.setFixedSize(available.size() + oversize);
+  }
+  PlaceCentred(&window);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  if (!resizable) {
+    QTRY_COMPARE(window.frameGeometry().topLeft(), available.topLeft());
+    return;
+  }
+  QTRY_VERIFY(available.contains(window.frameGeometry()));
+  QTRY_COMPARE(window.frameGeometry().center(), available.center());
 }
 
 TORVEX_UI_TEST_MAIN(PlatformLayerTest)

@@ -1,5 +1,6 @@
 // Writes PNG pictures of the real windows for a reviewer: the start-up notice, the main window
-// in each topology after a worked example, a complaint, the error display, the exit question
+// in each topology after a worked example, results too long for their boxes, a topology chosen
+// with the arrow keys, a complaint, the error display, one for a long text, the exit question
 // and the About window. Usage: torvex_screenshots OUTPUT_FOLDER
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "application_identity.h"
 #include "application_look.h"
 #include "modal_answerer.h"
 #include "radio_group.h"
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
   }
   torvex::TorvexApplication app(argc, argv, QStringLiteral("Torvex"));
   torvex::ApplyApplicationLook();
+  torvex::ApplyApplicationIdentity();
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   bool ok = true;
 
@@ -74,6 +77,31 @@ int main(int argc, char** argv) {
     ok &= Save(form.grab(), folder, shot.file);
   }
 
+  // Twenty-character results near the double's limit, shown from their first digit.
+  {
+    QAbstractButton* flyback = form.RadioGroup1->Items()[0];
+    QTest::mouseClick(flyback, Qt::LeftButton, {}, QPoint(8, flyback->height() / 2));
+    TypeInputs(form, kExamples[0].inputs);
+    form.Edit(9)->setText(QStringLiteral("2.1282e-307"));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    ok &= Save(form.grab(), folder, "long-results.png");
+  }
+
+  // Down arrow on the selected item: Forward, and the caret waits in Edit1.
+  {
+    QAbstractButton* flyback = form.RadioGroup1->Items()[0];
+    flyback->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(flyback, Qt::Key_Down);
+    QTest::qWait(50);
+    ok &= Save(form.grab(), folder, "keyboard-switch.png");
+  }
+
+  form.Edit(3)->setText(QString(300, u'7') + QStringLiteral("x"));
+  answerer.AnswerWithKey(Qt::Key_Return);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  ok &= Save(answerer.Seen().back().picture, folder, "long-text-error.png");
+
+  TypeInputs(form, kExamples[1].inputs);
   form.Edit(8)->setText(QStringLiteral("0.51"));
   answerer.AnswerWithKey(Qt::Key_Return);
   QTest::mouseClick(form.Button1, Qt::LeftButton);

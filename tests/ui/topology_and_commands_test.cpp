@@ -63,6 +63,10 @@ class TopologyAndCommandsTest : public QObject {
   void ClosingTheMainWindowEndsTheProgramWithAboutWindowsOpen_data();
   void ClosingTheMainWindowEndsTheProgramWithAboutWindowsOpen();
   void EachAboutPressOpensAnIndependentWindow();
+  void ArrowKeysSwitchTopologyAndPutTheCaretInEdit1_data();
+  void ArrowKeysSwitchTopologyAndPutTheCaretInEdit1();
+  void EnterPressesTheFocusedButton_data();
+  void EnterPressesTheFocusedButton();
 };
 
 void TopologyAndCommandsTest::cleanup() {
@@ -251,6 +255,71 @@ void TopologyAndCommandsTest::EachAboutPressOpensAnIndependentWindow() {
   QTRY_VERIFY(closed.isNull());  // freed, not merely hidden
   QCOMPARE(AboutWindows(), QList<TForm2*>{windows[1]});
   QVERIFY(windows[1]->isVisible());
+}
+
+void TopologyAndCommandsTest::ArrowKeysSwitchTopologyAndPutTheCaretInEdit1_data() {
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("to");
+  QTest::addColumn<QStringList>("captions");
+  QTest::newRow("Down from Flyback") << 0 << int(Qt::Key_Down) << 1 << kForwardCaptions;
+  QTest::newRow("Right from Forward") << 1 << int(Qt::Key_Right) << 2 << kBridgeCaptions;
+  QTest::newRow("Up from Bridge") << 2 << int(Qt::Key_Up) << 1 << kForwardCaptions;
+  QTest::newRow("Up from Flyback goes round") << 0 << int(Qt::Key_Up) << 2 << kBridgeCaptions;
+  QTest::newRow("Down from Bridge goes round") << 2 << int(Qt::Key_Down) << 0 << kFlybackCaptions;
+}
+
+void TopologyAndCommandsTest::ArrowKeysSwitchTopologyAndPutTheCaretInEdit1() {
+  QFETCH(int, from);
+  QFETCH(int, key);
+  QFETCH(int, to);
+  QFETCH(QStringList, captions);
+  StartedForm form;
+  if (from != 0) ChooseItem(*form, from);
+  Calculate(form, kFlybackExample);
+  QAbstractButton* selected = form->RadioGroup1->Items().at(from);
+  selected->setFocus(Qt::TabFocusReason);
+
+  QTest::keyClick(selected, Qt::Key(key));
+  QCOMPARE(form->RadioGroup1->ItemIndex(), to);
+  QVERIFY(form->RadioGroup1->Items().at(to)->isChecked());
+  QCOMPARE(ResultCaptions(*form), captions);
+  QCOMPARE(ResultTexts(*form), QStringList(14, QString()));
+  QTRY_COMPARE(QApplication::focusWidget(), form->Edit(1));
+  // What the user types next lands in the first input.
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+  QVERIFY(form->Edit(1)->text().endsWith(QStringLiteral("12")));
+}
+
+void TopologyAndCommandsTest::EnterPressesTheFocusedButton_data() {
+  QTest::addColumn<int>("button");
+  QTest::addColumn<int>("key");
+  QTest::newRow("Return on Button1 calculates") << 1 << int(Qt::Key_Return);
+  QTest::newRow("keypad Enter on Button2 clears") << 2 << int(Qt::Key_Enter);
+  QTest::newRow("Return on Button3 asks to exit") << 3 << int(Qt::Key_Return);
+  QTest::newRow("Return on Button4 opens About") << 4 << int(Qt::Key_Return);
+}
+
+void TopologyAndCommandsTest::EnterPressesTheFocusedButton() {
+  QFETCH(int, button);
+  QFETCH(int, key);
+  StartedForm form;
+  TypeInputs(*form, kFlybackExample);
+  QPushButton* pressed = QList<QPushButton*>{form->Button1, form->Button2, form->Button3, form->Button4}.at(button - 1);
+  pressed->setFocus(Qt::TabFocusReason);
+  if (button == 3) form.answerer.AnswerWithClick(QMessageBox::No);
+
+  QTest::keyClick(pressed, Qt::Key(key));
+  switch (button) {
+    case 1: QCOMPARE(form->Edit(11)->text(), QStringLiteral("97.75")); break;
+    case 2: QCOMPARE(form->Edit(1)->text(), QString()); break;
+    case 3:
+      QCOMPARE(form.answerer.Seen().size(), 2u);
+      QCOMPARE(form.answerer.Seen().back().caption, QStringLiteral("结束程序"));
+      QVERIFY(form->isVisible());
+      break;
+    default: QCOMPARE(AboutWindows().size(), 1); break;
+  }
 }
 
 TORVEX_UI_TEST_MAIN(TopologyAndCommandsTest)

@@ -1,0 +1,121 @@
+// What the program does before it has a window: answers --help and --version on standard
+// output, says in one line that no display is there, and otherwise starts as before.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "start_checks.h"
+
+using namespace torvex;
+
+namespace {
+
+struct Environment {
+  const char* qpaPlatform;
+  const char* display;
+  const char* waylandDisplay;
+};
+
+// The program as a user starts it, in an environment without any display.
+QProcess* StartWithoutDisplay(const QStringList& arguments) {
+  auto* program = new QProcess;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
+  program->setProcessEnvironment(environment);
+  program->start(QStringLiteral(TORVEX_PROGRAM), arguments);
+  return program;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(StartAction)
+
+class StartChecksTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void DecidesFromArgumentsAndEnvironment_data();
+  void DecidesFromArgumentsAndEnvironment();
+  void AnswersWithoutADisplay_data();
+  void AnswersWithoutADisplay();
+  void QtOptionsStillStartTheWindow();
+};
+
+void StartChecksTest::DecidesFromArgumentsAndEnvironment_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("qpaPlatform");  // "-" for unset
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("waylandDisplay");
+  QTest::addColumn<StartAction>("action");
+  const QString unset = QStringLiteral("-");
+  QTest::newRow("X display") << QStringList{} << unset << ":0" << unset << StartAction::RunWindow;
+  QTest::newRow("nothing") << QStringList{} << unset << unset << unset << StartAction::NoDisplay;
+  QTest::newRow("empty DISPLAY") << QStringList{} << unset << "" << unset << StartAction::NoDisplay;
+  QTest::newRow("Wayland only, default platform") << QStringList{} << unset << unset << "wayland-0" << StartAction::NoDisplay;
+  QTest::newRow("wayland asked for") << QStringList{} << "wayland" << unset << "wayland-0" << StartAction::RunWindow;
+  QTest::newRow("offscreen") << QStringList{} << "offscreen" << unset << unset << StartAction::RunWindow;
+  QTest::newRow("xcb with options, no display") << QStringList{} << "xcb:nograb" << unset << unset << StartAction::NoDisplay;
+  QTest::newRow("list falls back to offscreen") << QStringList{} << "xcb;offscreen" << unset << unset << StartAction::RunWindow;
+  QTest::newRow("-platform wins over the variable") << QStringList{"-platform", "offscreen"} << "xcb" << unset << unset << StartAction::RunWindow;
+  QTest::newRow("--platform xcb without display") << QStringList{"--platform", "xcb"} << "offscreen" << unset << unset << StartAction::NoDisplay;
+  QTest::newRow("--help needs no display") << QStringList{"--help"} << unset << unset << unset << StartAction::PrintHelp;
+  QTest::newRow("--version needs no display") << QStringList{"-platform", "xcb", "--version"} << unset << unset << unset << StartAction::PrintVersion;
+  QTest::newRow("the first question wins") << QStringList{"--version", "--help"} << unset << ":0" << unset << StartAction::PrintVersion;
+  QTest::newRow("other arguments start the window") << QStringList{"-reverse", "help"} << unset << ":0" << unset << StartAction::RunWindow;
+}
+
+void StartChecksTest::DecidesFromArgumentsAndEnvironment() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, qpaPlatform);
+  QFETCH(QString, display);
+  QFETCH(QString, waylandDisplay);
+  QFETCH(StartAction, action);
+  std::vector<QByteArray> bytes{"torvex"};
+  for (const QString& argument : arguments) bytes.push_back(argument.toUtf8());
+  std::vector<const char*> args;
+  for (const QByteArray& argument : bytes) args.push_back(argument.constData());
+  const QByteArray platform = qpaPlatform.toUtf8();
+  const QByteArray x = display.toUtf8();
+  const QByteArray wayland = waylandDisplay.toUtf8();
+  const auto orUnset = [](const QString& text, const QByteArray& value) { return text == "-" ? nullptr : value.constData(); };
+  const DisplayEnvironment environment{orUnset(qpaPlatform, platform), orUnset(display, x), orUnset(waylandDisplay, wayland)};
+  QCOMPARE(DecideStart(args, environment), action);
+}
+
+void StartChecksTest::AnswersWithoutADisplay_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("output");  // a regular expression
+  QTest::addColumn<QString>("errors");
+  QTest::newRow("--version") << QStringList{"--version"} << 0 << "^torvex 1\\.1\\n$" << "^$";
+  QTest::newRow("--help") << QStringList{"--help"} << 0 << "^Usage: torvex .*--version" << "^$";
+  QTest::newRow("no display") << QStringList{} << 1 << "^$" << "^torvex: no display: set DISPLAY or WAYLAND_DISPLAY, or run under Xvfb[^\\n]*offscreen[^\\n]*\\n$";
+}
+
+void StartChecksTest::AnswersWithoutADisplay() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  QFETCH(QString, output);
+  QFETCH(QString, errors);
+  const std::unique_ptr<QProcess> program(StartWithoutDisplay(arguments));
+  QVERIFY(program->waitForFinished(30000));
+  QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program->exitCode(), status);
+  const QString out = QString::fromUtf8(program->readAllStandardOutput());
+  const QString err = QString::fromUtf8(program->readAllStandardError());
+  QVERIFY2(QRegularExpression(output, QRegularExpression::DotMatchesEverythingOption).match(out).hasMatch(), qPrintable(out));
+  QVERIFY2(QRegularExpression(errors).match(err).hasMatch(), qPrintable(err));
+}
+
+// Qt's own -platform option takes the program past the display check into its window, where
+// it waits for the start-up notice to be answered.
+void StartChecksTest::QtOptionsStillStartTheWindow() {
+  const std::unique_ptr<QProcess> program(StartWithoutDisplay({QStringLiteral("-platform"), QStringLiteral("offscreen")}));
+  QVERIFY(program->waitForStarted(30000));
+  QVERIFY2(!program->waitForFinished(2000), program->readAllStandardError().constData());
+  program->kill();
+  program->waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(StartChecksTest)
+#include "start_checks_test.moc"
