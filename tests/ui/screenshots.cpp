@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   {
     QAbstractButton* flyback = form.RadioGroup1->Items()[0];
     QTest::mouseClick(flyback, Qt::LeftButton, {}, QPoint(8, flyback->height() / 2));
-    TypeInputs(form, kExamples[0].inputs);
+    TypeInputs(form, torvex::examples::kFlyback);
     form.Edit(9)->setText(QStringLiteral("2.1282e-307"));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     ok &= Save(form.grab(), folder, "long-results.png");
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   QTest::mouseClick(form.Button1, Qt::LeftButton);
   ok &= Save(answerer.Seen().back().picture, folder, "long-text-error.png");
 
-  TypeInputs(form, kExamples[1].inputs);
+  TypeInputs(form, torvex::examples::kForward);
   form.Edit(8)->setText(QStringLiteral("0.51"));
   answerer.AnswerWithKey(Qt::Key_Return);
   QTest::mouseClick(form.Button1, Qt::LeftButton);
