@@ -82,11 +82,11 @@ Parsed ParseRange(SweepAxis axis, std::string_view range) {
 
 }  // namespace
 
-Parsed ParseSweepAxis(std::string_view spec) {
-  const std::size_t equals = spec.find('=');
+Parsed ParseSweepAxis(std::string_view axisText) {
+  const std::size_t equals = axisText.find('=');
   if (equals == std::string_view::npos) return "needs the form NAME=FROM:TO:STEP or NAME=V1,V2,...";
   SweepAxis axis;
-  axis.name = spec.substr(0, equals);
+  axis.name = axisText.substr(0, equals);
   if (axis.name != kTopologySweepName) {
     axis.input = InputOfOption(axis.name);
     if (!axis.input) {
@@ -95,7 +95,7 @@ Parsed ParseSweepAxis(std::string_view spec) {
       return "names no input: '" + EchoedText(axis.name) + "' (expected " + names + ")";
     }
   }
-  const std::string_view values = spec.substr(equals + 1);
+  const std::string_view values = axisText.substr(equals + 1);
   if (values.empty()) return "has no values";
   if (values.find(':') != std::string_view::npos) {
     if (!axis.input) return "takes a list of topologies, not a range";

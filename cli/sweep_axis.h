@@ -36,9 +36,9 @@ struct SweepAxis {
 // Reads "NAME=FROM:TO:STEP" or "NAME=V1,V2,...". Numbers are exact decimals written with "."
 // (see ParseExactDecimal), whatever the decimal mark, since "," separates list values. TO is
 // included when it lies on the grid; FROM = TO gives one value. For "topology" only a list of
-// topology names is taken. On failure, the message says what is wrong with the spec, quoting
+// topology names is taken. On failure, the message says what is wrong with the axis text, quoting
 // at most its NAME (with control bytes escaped).
-std::variant<SweepAxis, std::string> ParseSweepAxis(std::string_view spec);
+std::variant<SweepAxis, std::string> ParseSweepAxis(std::string_view axisText);
 
 std::uint64_t ValueCount(const SweepAxis& axis);
 

@@ -1,5 +1,5 @@
 // Exact decimals and the values of one --sweep: grids that land on their decimals, lists,
-// the limits, and every way a spec can be wrong.
+// the limits, and every way an axis text can be wrong.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"0x10", std::nullopt, ""},
                       DecimalCase{"1.2.3", std::nullopt, ""}));
 
-std::vector<std::string> Values(const std::string& spec, char decimalMark = '.') {
-  const auto parsed = ParseSweepAxis(spec);
+std::vector<std::string> Values(const std::string& axisText, char decimalMark = '.') {
+  const auto parsed = ParseSweepAxis(axisText);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return {"error: " + *problem};
   const SweepAxis& axis = std::get<SweepAxis>(parsed);
   std::vector<std::string> values;
@@ -99,45 +99,45 @@ TEST(SweepAxis, ValueCountLimit) {
   EXPECT_EQ(Values("pout=0:1:0.000000001"), (Texts{"error: gives more than 1000000000 values"}));
 }
 
-struct BadSpec {
-  std::string spec;
+struct BadAxisText {
+  std::string axisText;
   std::string problem;
 };
 
-void PrintTo(const BadSpec& c, std::ostream* os) { *os << "'" << c.spec << "'"; }
+void PrintTo(const BadAxisText& c, std::ostream* os) { *os << "'" << c.axisText << "'"; }
 
-class SweepAxisRefused : public ::testing::TestWithParam<BadSpec> {};
+class SweepAxisRefused : public ::testing::TestWithParam<BadAxisText> {};
 
 TEST_P(SweepAxisRefused, SaysWhatIsWrong) {
-  EXPECT_EQ(Values(GetParam().spec), Texts{"error: " + GetParam().problem});
+  EXPECT_EQ(Values(GetParam().axisText), Texts{"error: " + GetParam().problem});
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Specs, SweepAxisRefused,
-    ::testing::Values(BadSpec{"pout", "needs the form NAME=FROM:TO:STEP or NAME=V1,V2,..."},
-                      BadSpec{"pout=", "has no values"},
-                      BadSpec{"pout=1:5:0", "has a STEP of 0"},
-                      BadSpec{"pout=1:5:-1", "has a STEP that leads away from TO"},
-                      BadSpec{"pout=5:1:1", "has a STEP that leads away from TO"},
-                      BadSpec{"pout=1:5", "needs FROM:TO:STEP or a list V1,V2,..."},
-                      BadSpec{"pout=1:5:1:1", "needs FROM:TO:STEP or a list V1,V2,..."},
-                      BadSpec{"pout=1:x:1", "TO is no decimal number of at most 18 digits"},
-                      BadSpec{"pout=1e-30:1e30:1e29", "needs more than 18 digits to put FROM, TO and STEP on one grid"},
-                      BadSpec{"pout=1,,2", "has an empty value in its list"},
-                      BadSpec{"pout=1,", "has an empty value in its list"},
-                      BadSpec{"pout=1,abc", "lists a value that is no decimal number of at most 18 digits"},
-                      BadSpec{"topology=flyback,push-pull",
+    AxisTexts, SweepAxisRefused,
+    ::testing::Values(BadAxisText{"pout", "needs the form NAME=FROM:TO:STEP or NAME=V1,V2,..."},
+                      BadAxisText{"pout=", "has no values"},
+                      BadAxisText{"pout=1:5:0", "has a STEP of 0"},
+                      BadAxisText{"pout=1:5:-1", "has a STEP that leads away from TO"},
+                      BadAxisText{"pout=5:1:1", "has a STEP that leads away from TO"},
+                      BadAxisText{"pout=1:5", "needs FROM:TO:STEP or a list V1,V2,..."},
+                      BadAxisText{"pout=1:5:1:1", "needs FROM:TO:STEP or a list V1,V2,..."},
+                      BadAxisText{"pout=1:x:1", "TO is no decimal number of at most 18 digits"},
+                      BadAxisText{"pout=1e-30:1e30:1e29", "needs more than 18 digits to put FROM, TO and STEP on one grid"},
+                      BadAxisText{"pout=1,,2", "has an empty value in its list"},
+                      BadAxisText{"pout=1,", "has an empty value in its list"},
+                      BadAxisText{"pout=1,abc", "lists a value that is no decimal number of at most 18 digits"},
+                      BadAxisText{"topology=flyback,push-pull",
                               "lists an unknown topology (expected flyback, forward, bridge, 0, 1 or 2)"},
-                      BadSpec{"topology=0:2:1", "takes a list of topologies, not a range"},
-                      BadSpec{"power=1,2", "names no input: 'power' (expected topology, uin-min, uin-max, pout, "
+                      BadAxisText{"topology=0:2:1", "takes a list of topologies, not a range"},
+                      BadAxisText{"power=1,2", "names no input: 'power' (expected topology, uin-min, uin-max, pout, "
                                            "freq-khz, current-density, fill-factor, delta-b, duty-max, core-area, "
                                            "efficiency)"},
-                      BadSpec{"Pout=1,2", "names no input: 'Pout' (expected topology, uin-min, uin-max, pout, "
+                      BadAxisText{"Pout=1,2", "names no input: 'Pout' (expected topology, uin-min, uin-max, pout, "
                                           "freq-khz, current-density, fill-factor, delta-b, duty-max, core-area, "
                                           "efficiency)"}));
 
 TEST(SweepAxis, DesignCountIsTheProductUpToTheLimit) {
-  const auto axis = [](const std::string& spec) { return std::get<SweepAxis>(ParseSweepAxis(spec)); };
+  const auto axis = [](const std::string& axisText) { return std::get<SweepAxis>(ParseSweepAxis(axisText)); };
   EXPECT_EQ(DesignCount(std::vector<SweepAxis>{}), 1u);
   EXPECT_EQ(DesignCount(std::vector<SweepAxis>{axis("pout=1:3:1"), axis("topology=0,forward")}), 6u);
   const SweepAxis thousand = axis("pout=1:1000:1");
