@@ -110,6 +110,19 @@ std::optional<Topology> TopologyFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::string AcceptedTopologyNames() {
+  std::string names;
+  for (const TopologyDescription& topology : kTopologies) {
+    names += topology.name;
+    names += ", ";
+  }
+  for (std::size_t item = 0; item < kTopologies.size(); ++item) {
+    names += static_cast<char>('0' + item);
+    names += item + 2 < kTopologies.size() ? ", " : item + 2 == kTopologies.size() ? " or " : "";
+  }
+  return names;
+}
+
 DesignResults CalcResults(Topology topology, const DesignInputs& inputs) {
   return DescriptionOf(topology).results(inputs);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "design_inputs.h"
@@ -57,6 +58,9 @@ Topology TopologyFromItemIndex(int itemIndex);
 
 // A topology's name, or its selector item number as text ("0", "1", "2"); nullopt otherwise.
 std::optional<Topology> TopologyFromName(std::string_view name);
+
+// What TopologyFromName accepts, for messages: "flyback, forward, bridge, 0, 1 or 2".
+std::string AcceptedTopologyNames();
 
 // The named results of the topology's formulas, all evaluated before this returns.
 DesignResults CalcResults(Topology topology, const DesignInputs& inputs);

@@ -110,7 +110,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
     } else if (name == "--topology") {
       const std::optional<Topology> topology = TopologyFromName(value);
       if (!topology) {
-        return Usage("unknown topology " + Quoted(value) + " (expected flyback, forward, bridge, 0, 1 or 2)");
+        return Usage("unknown topology " + Quoted(value) + " (expected " + AcceptedTopologyNames() + ")");
       }
       line.topology = *topology;
       if (!firstDesignOption) firstDesignOption = name;

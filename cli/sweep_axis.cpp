@@ -30,7 +30,7 @@ Parsed ParseList(SweepAxis axis, std::string_view list) {
   for (const std::string_view part : Split(list, ',')) {
     if (part.empty()) return "has an empty value in its list";
     if (topology) {
-      if (!TopologyFromName(part)) return "lists an unknown topology (expected flyback, forward, bridge, 0, 1 or 2)";
+      if (!TopologyFromName(part)) return "lists an unknown topology (expected " + AcceptedTopologyNames() + ")";
       axis.names.emplace_back(part);
       continue;
     }

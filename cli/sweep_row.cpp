@@ -33,7 +33,7 @@ DesignReport EvaluateRow(const CsvRecord& row, const DesignColumns& columns, std
   const std::optional<Topology> topology = TopologyFromName(topologyName);
   if (!topology) {
     return MalformedReport("unknown topology '" + std::string(topologyName) +
-                           "' (expected flyback, forward, bridge, 0, 1 or 2)");
+                           "' (expected " + AcceptedTopologyNames() + ")");
   }
 
   InputTexts texts;

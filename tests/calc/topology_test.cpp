@@ -28,6 +28,10 @@ TEST(TopologyFromName, NamesAndItemNumbersOnly) {
   for (const auto& c : cases) EXPECT_EQ(TopologyFromName(c.name), c.topology) << c.name;
 }
 
+TEST(AcceptedTopologyNames, ListsEveryNameThenTheItemNumbers) {
+  EXPECT_EQ(AcceptedTopologyNames(), "flyback, forward, bridge, 0, 1 or 2");
+}
+
 // The window hides a box exactly where the caption is empty, and the command line leaves such
 // slots out.
 TEST(TopologySlots, HiddenExactlyUnderAnEmptyCaption) {
