@@ -13,6 +13,11 @@ struct CoreParameters {
   double EffectiveVolume = 0;  // Ve, mm³
   double WindingArea = 0;      // the window a winding may fill, mm²
   double MeanTurnLength = 0;   // one turn around the centre leg, mm
+  // The core window one side of the centre leg, both halves together: its length along the leg
+  // and its depth from the leg to the outer leg, mm. 0 where only figures were given (a toroid,
+  // --core-data); only the cross-section picture needs them.
+  double WindowBreadth = 0;
+  double WindowDepth = 0;
 };
 
 // One row of the catalogue that ships with the program.

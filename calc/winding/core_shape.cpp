@@ -79,6 +79,8 @@ void FormerAllowance(CoreParameters& p, double windowWidth, double windowHeightB
   const double width = windowHeightBothHalves - 2 * kFormerWallMm;
   p.WindingArea = height * width;
   p.MeanTurnLength = turnAroundLeg + kPi * height;
+  p.WindowBreadth = windowHeightBothHalves;
+  p.WindowDepth = windowWidth;
 }
 
 struct Letters {

@@ -1,0 +1,49 @@
+// Laying windings in layers across the winding room, square packed as the window fit assumes.
+#include "winding_layout.h"
+
+#include <cmath>
+
+#include "core_shape.h"
+
+namespace torvex::winding {
+namespace {
+
+LaidWinding Lay(const WindingBuild& build, double breadth) {
+  LaidWinding laid;
+  laid.conductors = build.turns * build.strands * build.sections;
+  laid.wireDiameter = build.wire.overallDiameter;
+  if (!(laid.wireDiameter > 0)) return laid;
+  // The small tolerance keeps a layer that fills the breadth exactly from losing a turn to rounding.
+  laid.conductorsPerLayer = static_cast<int>(std::floor(breadth / laid.wireDiameter * (1 + 1e-12)));
+  if (laid.conductorsPerLayer < 1) return laid;
+  laid.layers = (laid.conductors + laid.conductorsPerLayer - 1) / laid.conductorsPerLayer;
+  laid.depth = laid.layers * laid.wireDiameter;
+  return laid;
+}
+
+}  // namespace
+
+WindingRoom WindingRoomOf(const CoreParameters& core) {
+  const double breadth = core.WindowBreadth - 2 * kFormerWallMm;
+  if (core.WindowDepth > 0 && breadth > 0 && core.WindingArea > 0) {
+    return {breadth, core.WindingArea / breadth, true};
+  }
+  const double side = std::sqrt(core.WindingArea);
+  return {side, side, false};
+}
+
+WindingLayout LayWindings(const CoreParameters& core, const BuildOutResult& build) {
+  WindingLayout layout;
+  layout.room = WindingRoomOf(core);
+  layout.fits = true;
+  layout.windings.push_back(Lay(build.primary, layout.room.breadth));
+  for (const WindingBuild& secondary : build.secondaries) layout.windings.push_back(Lay(secondary, layout.room.breadth));
+  for (const LaidWinding& laid : layout.windings) {
+    if (laid.conductorsPerLayer < 1) layout.fits = false;
+    layout.depth += laid.depth;
+  }
+  if (layout.depth > layout.room.depth) layout.fits = false;
+  return layout;
+}
+
+}  // namespace torvex::winding

@@ -1,0 +1,43 @@
+// How the windings of a build-out lie in the core's winding room, layer on layer: what the
+// cross-section picture draws and the build sheet counts.
+#pragma once
+
+#include <vector>
+
+#include "build_out.h"
+#include "core.h"
+
+namespace torvex::winding {
+
+// The room a winding may fill on one side of the centre leg, mm: its breadth along the leg and
+// its depth away from it. Its area is the core's winding area.
+struct WindingRoom {
+  double breadth = 0;
+  double depth = 0;
+  bool fromWindow = false;  // false: the window's size is unknown, the room is drawn as a square
+};
+
+// One winding laid in layers. Every turn of every strand and section is one conductor; a winding
+// starts on a fresh layer, since windings are insulated from each other layer by layer.
+struct LaidWinding {
+  int conductors = 0;         // turns × strands × sections
+  double wireDiameter = 0;    // mm over the enamel
+  int conductorsPerLayer = 0; // 0 when one wire is broader than the room
+  int layers = 0;
+  double depth = 0;           // mm, layers × wire diameter
+};
+
+struct WindingLayout {
+  WindingRoom room;
+  std::vector<LaidWinding> windings;  // the primary first, then the secondaries in order
+  double depth = 0;                   // mm, all windings
+  bool fits = false;                  // every winding lies within the room's depth
+};
+
+// The room inside the core window less a former wall at each flange; its depth follows from the
+// winding area, since the bobbins' own outlines are not in the data.
+WindingRoom WindingRoomOf(const CoreParameters& core);
+
+WindingLayout LayWindings(const CoreParameters& core, const BuildOutResult& build);
+
+}  // namespace torvex::winding

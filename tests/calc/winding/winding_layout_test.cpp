@@ -1,0 +1,107 @@
+// Laying windings in layers: the room a core gives, conductors per layer, layers and depth.
+#include "winding_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "core_catalogue.h"
+
+namespace torvex::winding {
+namespace {
+
+WindingBuild Winding(int turns, int strands, int sections, double overallDiameter) {
+  WindingBuild w;
+  w.turns = turns;
+  w.strands = strands;
+  w.sections = sections;
+  w.wire.overallDiameter = overallDiameter;
+  return w;
+}
+
+// A 20 mm by 5 mm room: a 22 mm window breadth less two 1 mm flanges, 100 mm² of winding area.
+CoreParameters RoomCore() {
+  CoreParameters core;
+  core.WindowBreadth = 22;
+  core.WindowDepth = 6;
+  core.WindingArea = 100;
+  return core;
+}
+
+TEST(WindingLayout, RoomLiesBetweenTheFlangesWithTheWindingArea) {
+  const WindingRoom room = WindingRoomOf(RoomCore());
+  EXPECT_TRUE(room.fromWindow);
+  EXPECT_DOUBLE_EQ(room.breadth, 20);
+  EXPECT_DOUBLE_EQ(room.depth, 5);
+}
+
+TEST(WindingLayout, CatalogueCoreKeepsItsWindowFromTheShape) {
+  // ETD 29/16/10: D = 11 mm in each half, E = 22.7 mm and F = 9.5 mm across the centre leg.
+  const CatalogueCore* core = FindCore("ETD29");
+  ASSERT_NE(core, nullptr);
+  EXPECT_DOUBLE_EQ(core->parameters.WindowBreadth, 22);
+  EXPECT_DOUBLE_EQ(core->parameters.WindowDepth, 6.6);
+  const WindingRoom room = WindingRoomOf(core->parameters);
+  EXPECT_NEAR(room.breadth * room.depth, core->parameters.WindingArea, 1e-9);
+}
+
+TEST(WindingLayout, CoreWithoutWindowIsASquareOfItsArea) {
+  CoreParameters core;
+  core.WindingArea = 49;
+  const WindingRoom room = WindingRoomOf(core);
+  EXPECT_FALSE(room.fromWindow);
+  EXPECT_DOUBLE_EQ(room.breadth, 7);
+  EXPECT_DOUBLE_EQ(room.depth, 7);
+}
+
+struct LayCase {
+  const char* name;
+  WindingBuild winding;
+  int perLayer;
+  int layers;
+  double depth;
+};
+
+TEST(WindingLayout, CountsConductorsPerLayerAndLayers) {
+  const LayCase cases[] = {
+      // 20 mm / 0.55 mm = 36.4: 36 a layer, 40 turns need a second.
+      {"two_layers", Winding(40, 1, 1, 0.55), 36, 2, 1.1},
+      // A wire that fills the breadth exactly keeps its last turn: 20 mm / 0.4 mm = 50.
+      {"exact_breadth", Winding(50, 1, 1, 0.4), 50, 1, 0.4},
+      // Strands and sections are conductors side by side: 6 × 3 × 2 = 36 of 1.25 mm, 16 a layer.
+      {"strands_and_sections", Winding(6, 3, 2, 1.25), 16, 3, 3.75},
+  };
+  for (const LayCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuildOutResult build;
+    build.primary = c.winding;
+    const WindingLayout layout = LayWindings(RoomCore(), build);
+    ASSERT_EQ(layout.windings.size(), 1u);
+    EXPECT_EQ(layout.windings[0].conductorsPerLayer, c.perLayer);
+    EXPECT_EQ(layout.windings[0].layers, c.layers);
+    EXPECT_NEAR(layout.windings[0].depth, c.depth, 1e-12);
+  }
+}
+
+TEST(WindingLayout, EachWindingStartsAFreshLayerAndTheDepthsAddUp) {
+  BuildOutResult build;
+  build.primary = Winding(40, 1, 1, 0.55);                  // 2 layers, 1.1 mm
+  build.secondaries = {Winding(5, 1, 1, 1.0), Winding(3, 1, 1, 1.0)};  // 1 layer each, though 8 would share one
+  const WindingLayout layout = LayWindings(RoomCore(), build);
+  ASSERT_EQ(layout.windings.size(), 3u);
+  EXPECT_NEAR(layout.depth, 3.1, 1e-12);
+  EXPECT_TRUE(layout.fits);
+
+  build.primary = Winding(400, 1, 1, 0.55);  // 12 layers, 6.6 mm: deeper than the 5 mm room
+  EXPECT_FALSE(LayWindings(RoomCore(), build).fits);
+}
+
+TEST(WindingLayout, WireBroaderThanTheRoomCannotBeLaid) {
+  BuildOutResult build;
+  build.primary = Winding(3, 1, 1, 21);
+  const WindingLayout layout = LayWindings(RoomCore(), build);
+  EXPECT_EQ(layout.windings[0].conductorsPerLayer, 0);
+  EXPECT_EQ(layout.windings[0].layers, 0);
+  EXPECT_FALSE(layout.fits);
+}
+
+}  // namespace
+}  // namespace torvex::winding
