@@ -1,6 +1,7 @@
 // Core suggestion by area product, each candidate recalculated and built out.
 #include "suggest_cores.h"
 
+#include "core_area.h"
 #include "core_catalogue.h"
 
 #include <array>
@@ -13,7 +14,8 @@ namespace torvex::winding {
 
 namespace {
 
-// The shortest plain decimal that reads back as the same double; the input rules take a '.' here.
+// The shortest plain decimal that reads back as the same double, so the other inputs stay as
+// they were; the input rules take a '.' here.
 std::string DecimalText(double value) {
   char buffer[64];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
@@ -23,9 +25,7 @@ std::string DecimalText(double value) {
 std::optional<DesignCalculated> RecalculatedFor(const DesignCalculated& design, const CoreParameters& core) {
   std::array<std::string, kInputCount> texts;
   for (int i = 0; i < kInputCount; ++i) texts[i] = DecimalText(design.inputs.*kInputs[i].field);
-  for (int i = 0; i < kInputCount; ++i) {
-    if (kInputs[i].field == &DesignInputs::CoreArea) texts[i] = DecimalText(core.EffectiveArea / 100);  // mm² to cm²
-  }
+  texts[CoreAreaInput()] = CoreAreaText(core, '.');
   InputTexts views;
   for (int i = 0; i < kInputCount; ++i) views[i] = texts[i];
   DesignOutcome outcome = CalculateDesign(views, design.topology, '.');

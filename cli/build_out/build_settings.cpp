@@ -55,19 +55,7 @@ std::variant<winding::RequiredOutput, std::string> OutputOf(std::string_view tex
 
 }  // namespace
 
-int CoreAreaInput() {
-  for (int input = 0; input < kInputCount; ++input) {
-    if (kInputs[input].field == &DesignInputs::CoreArea) return input;
-  }
-  return -1;  // unreachable: the table has every field
-}
-
 CoreChoice ChoiceOf(const winding::CatalogueCore& core) { return {std::string(core.name), core.parameters}; }
-
-std::string CoreAreaText(const winding::CoreParameters& core, char decimalMark) {
-  constexpr double kMm2PerCm2 = 100;
-  return FormatNumber(core.EffectiveArea / kMm2PerCm2, decimalMark);
-}
 
 std::variant<std::optional<BuildSettings>, std::string> ReadBuildSettings(const CommandLine& line, char decimalMark) {
   if (line.outputTexts.empty()) return std::optional<BuildSettings>();

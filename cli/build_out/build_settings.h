@@ -10,6 +10,7 @@
 
 #include "build_out.h"
 #include "core.h"
+#include "core_area.h"
 #include "material.h"
 #include "options/command_line.h"
 
@@ -41,11 +42,5 @@ std::variant<std::optional<BuildSettings>, std::string> ReadBuildSettings(const 
 
 // The core a catalogue row gives, for the designs of a run.
 CoreChoice ChoiceOf(const winding::CatalogueCore& core);
-
-// The index in kInputs of the input a core gives its Ae to, the core area.
-int CoreAreaInput();
-
-// The design's core-area text for a core: its Ae in cm², as a box would hold it.
-std::string CoreAreaText(const winding::CoreParameters& core, char decimalMark);
 
 }  // namespace torvex::cli

@@ -24,8 +24,8 @@ GeneratedSweepSource::GeneratedSweepSource(std::span<const SweepAxis> axes, Topo
   if (core) {
     core_ = *core;
     hasCore_ = true;
-    coreAreaText_ = CoreAreaText(core_.parameters, decimalMark_);
-    texts_[CoreAreaInput()] = coreAreaText_;
+    coreAreaText_ = winding::CoreAreaText(core_.parameters, decimalMark_);
+    texts_[winding::CoreAreaInput()] = coreAreaText_;
   }
 }
 
@@ -74,10 +74,10 @@ bool GeneratedSweepSource::Next(SourcedDesign& design) {
         if (!hasCore_ || text != coreText_) {
           core_ = ChoiceOf(*winding::FindCore(text));
           coreText_ = text;
-          coreAreaText_ = CoreAreaText(core_.parameters, decimalMark_);
+          coreAreaText_ = winding::CoreAreaText(core_.parameters, decimalMark_);
         }
         hasCore_ = true;
-        design.inputs[CoreAreaInput()] = coreAreaText_;
+        design.inputs[winding::CoreAreaInput()] = coreAreaText_;
         break;
       case SweepKind::OutputVolts: design.outputVoltsText = text; break;
     }

@@ -8,8 +8,8 @@ SingleDesignSource::SingleDesignSource(Topology topology, std::string_view topol
                                        const CoreChoice* core, char decimalMark)
     : topology_(topology), topologyText_(topologyText), texts_(texts) {
   if (core) {
-    coreAreaText_ = CoreAreaText(core->parameters, decimalMark);
-    texts_[CoreAreaInput()] = coreAreaText_;
+    coreAreaText_ = winding::CoreAreaText(core->parameters, decimalMark);
+    texts_[winding::CoreAreaInput()] = coreAreaText_;
   }
   columns_[0] = {kTopologyColumn, true};
   for (int input = 0; input < kInputCount; ++input) columns_[input + 1] = {kInputs[input].column, true};
