@@ -1,0 +1,173 @@
+// One path from a design's texts to its build-out, for the build sheet and the report.
+#include "built_design.h"
+
+#include <cfloat>
+
+#include "core_area.h"
+#include "errors.h"
+#include "number_text.h"
+
+namespace torvex {
+namespace {
+
+using winding::RequiredOutput;
+
+// A number as a box reads it; nullopt for a text that is no finite double.
+std::optional<double> NumberOf(std::string_view text, char decimalMark) {
+  try {
+    const long double value = ParseNumber(text, decimalMark);
+    if (!(value <= DBL_MAX && value >= -DBL_MAX)) return std::nullopt;
+    return static_cast<double>(value);
+  } catch (const EConvertError&) {
+    return std::nullopt;
+  }
+}
+
+// The outputs' boxes in order: voltage and current above zero, the drop zero or more.
+std::variant<std::vector<RequiredOutput>, ChoiceProblem> OutputsOf(const std::vector<DesignOutputTexts>& texts,
+                                                                   char decimalMark) {
+  if (texts.empty()) return ChoiceProblem{"outputs", "至少需要一路输出"};
+  std::vector<RequiredOutput> outputs;
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    const std::string place = "outputs[" + std::to_string(index) + "]";
+    const std::string row = "第" + std::to_string(index + 1) + "路输出";
+    RequiredOutput output;
+    const std::optional<double> volts = NumberOf(texts[index].volts, decimalMark);
+    if (!volts || !(*volts > 0)) return ChoiceProblem{place + ".volts", row + "的电压必须是大于0的数"};
+    const std::optional<double> amps = NumberOf(texts[index].amps, decimalMark);
+    if (!amps || !(*amps > 0)) return ChoiceProblem{place + ".amps", row + "的电流必须是大于0的数"};
+    output.volts = *volts;
+    output.amps = *amps;
+    if (texts[index].drop && !texts[index].drop->empty()) {
+      const std::optional<double> drop = NumberOf(*texts[index].drop, decimalMark);
+      if (!drop || !(*drop >= 0)) return ChoiceProblem{place + ".drop", row + "的整流压降必须是不小于0的数"};
+      output.rectifierDrop = *drop;
+    }
+    outputs.push_back(output);
+  }
+  return outputs;
+}
+
+void ViewOwnOutputs(BuiltDesign& built) { built.choices.outputs = built.outputs; }
+
+}  // namespace
+
+BuiltDesign::BuiltDesign(const BuiltDesign& other)
+    : core(other.core),
+      material(other.material),
+      coreAreaText(other.coreAreaText),
+      coreAreaDiffers(other.coreAreaDiffers),
+      design(other.design),
+      outputs(other.outputs),
+      choices(other.choices),
+      build(other.build),
+      layout(other.layout) {
+  ViewOwnOutputs(*this);
+}
+
+BuiltDesign& BuiltDesign::operator=(const BuiltDesign& other) {
+  core = other.core;
+  material = other.material;
+  coreAreaText = other.coreAreaText;
+  coreAreaDiffers = other.coreAreaDiffers;
+  design = other.design;
+  outputs = other.outputs;
+  choices = other.choices;
+  build = other.build;
+  layout = other.layout;
+  ViewOwnOutputs(*this);
+  return *this;
+}
+
+BuiltDesignOutcome BuildDesign(const DesignFile& file, char decimalMark) {
+  const std::optional<Topology> topology = TopologyFromName(file.topology);
+  if (!topology) return ChoiceProblem{"topology", "未知的电路类型: " + file.topology};
+  InputTexts texts;
+  for (int i = 0; i < kInputCount; ++i) texts[i] = file.inputs[i];
+
+  DesignOutcome typed = CalculateDesign(texts, *topology, decimalMark);
+  if (auto* complaint = std::get_if<InputComplaint>(&typed)) return std::move(*complaint);
+  if (auto* failure = std::get_if<CalculationFailed>(&typed)) return std::move(*failure);
+  if (!file.build || !file.build->core) return NoCoreChosen{std::get<DesignCalculated>(std::move(typed))};
+
+  const BuildChoiceTexts& choices = *file.build;
+  BuiltDesign built;
+  built.core = winding::FindCore(*choices.core);
+  if (!built.core) return ChoiceProblem{"core", "磁芯目录中没有 " + *choices.core};
+  built.material = winding::FindMaterial(choices.material ? *choices.material : "N87");
+  if (!built.material) return ChoiceProblem{"material", "未知的磁芯材料: " + *choices.material};
+  auto outputs = OutputsOf(choices.outputs, decimalMark);
+  if (auto* problem = std::get_if<ChoiceProblem>(&outputs)) return std::move(*problem);
+  built.outputs = std::get<std::vector<RequiredOutput>>(std::move(outputs));
+  ViewOwnOutputs(built);
+  if (choices.wire) {
+    const std::optional<winding::WireStandard> wire = winding::WireStandardFromName(*choices.wire);
+    if (!wire) return ChoiceProblem{"wire", "未知的漆包线标准: " + *choices.wire};
+    built.choices.wireStandard = *wire;
+  }
+  const std::pair<const std::optional<std::string>*, double*> temperatures[] = {
+      {&choices.ambient, &built.choices.ambientCelsius}, {&choices.hotSpot, &built.choices.hotSpotCelsius}};
+  for (const auto& [text, celsius] : temperatures) {
+    if (!*text) continue;
+    const std::optional<double> value = NumberOf(**text, decimalMark);
+    const bool ambient = celsius == &built.choices.ambientCelsius;
+    if (!value) return ChoiceProblem{ambient ? "ambient" : "hot-spot", ambient ? "环境温度必须是数" : "热点温度必须是数"};
+    *celsius = *value;
+  }
+
+  // The turns follow the core's Ae, not the typed one.
+  built.coreAreaText = winding::CoreAreaText(built.core->parameters, decimalMark);
+  built.coreAreaDiffers = built.coreAreaText != file.inputs[winding::CoreAreaInput()];
+  texts[winding::CoreAreaInput()] = built.coreAreaText;
+  DesignOutcome onCore = CalculateDesign(texts, *topology, decimalMark);
+  if (auto* complaint = std::get_if<InputComplaint>(&onCore)) return std::move(*complaint);
+  if (auto* failure = std::get_if<CalculationFailed>(&onCore)) return std::move(*failure);
+  built.design = std::get<DesignCalculated>(std::move(onCore));
+
+  winding::BuildOutOutcome outcome =
+      winding::BuildOut(built.design, built.core->parameters, *built.material, built.choices);
+  if (auto* refusal = std::get_if<winding::BuildOutRefusal>(&outcome)) return std::move(*refusal);
+  built.build = std::get<winding::BuildOutResult>(std::move(outcome));
+  built.layout = winding::LayWindings(built.core->parameters, built.build);
+  return built;
+}
+
+std::string RefusalText(const winding::BuildOutRefusal& refusal) {
+  using winding::RefusalKind;
+  switch (refusal.kind) {
+    case RefusalKind::NoOutput: return "至少需要一路输出";
+    case RefusalKind::OutputVoltageNotPositive: return "输出电压必须大于0V";
+    case RefusalKind::OutputCurrentNotPositive: return "输出电流必须大于0A";
+    case RefusalKind::RectifierDropNegative: return "整流压降不能小于0V";
+    case RefusalKind::CoreFieldMissing: return "磁芯数据不全";
+    case RefusalKind::HotSpotOutsideRange: return "热点温度必须在25到100°C之间";
+    case RefusalKind::HotSpotBelowAmbient: return "热点温度不能低于环境温度";
+    case RefusalKind::PrimaryDoesNotFit: return "磁芯的绕线窗口连初级绕组都放不下,请选更大的磁芯";
+  }
+  return refusal.message;
+}
+
+std::string WarningText(const winding::BuildWarning& warning, char decimalMark) {
+  using winding::WarningKind;
+  const std::string value = FormatNumber(warning.value, decimalMark);
+  const std::string limit = FormatNumber(warning.limit, decimalMark);
+  switch (warning.kind) {
+    case WarningKind::Saturation:
+      return "饱和: 取整匝数后最小截面上的峰值磁通密度 " + value + " T 达到热点温度下的饱和磁通密度 " + limit + " T";
+    case WarningKind::SaturationUnknown:
+      return "未检查饱和: 该材料没有经核对的饱和磁通密度, 峰值磁通密度为 " + value + " T";
+    case WarningKind::DoesNotFit:
+      return "绕不下: 绕组连漆皮需要 " + value + " mm2 窗口面积, 磁芯只有 " + limit + " mm2";
+    case WarningKind::FillAboveDesign:
+      return "填充系数偏高: 铜占绕线面积的 " + value + ", 高于设计所用的填充系数 " + limit;
+    case WarningKind::LossFitHasNoRange:
+      return "无磁芯损耗估算: 该材料的损耗拟合没有给出频率范围";
+    case WarningKind::FrequencyOutsideLossFit:
+      return "无磁芯损耗估算: " + value + " Hz 超出损耗拟合的范围 (止于 " + limit + " Hz)";
+    case WarningKind::LossOutsideLossFit:
+      return "无磁芯损耗估算: " + value + " W/m3 超出拟合所用的损耗范围 (止于 " + limit + " W/m3)";
+  }
+  return {};
+}
+
+}  // namespace torvex

@@ -1,0 +1,123 @@
+// From a design's texts to its build-out in one path: what stops it, in the order the window
+// meets it, and the design built on the chosen core's Ae.
+#include "built_design.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "worked_examples.h"
+
+namespace torvex {
+namespace {
+
+// The flyback worked example with one 12 V, 2 A output on an ETD 29.
+DesignFile FlybackOnEtd29() {
+  DesignFile file;
+  file.topology = "flyback";
+  for (int i = 0; i < kInputCount; ++i) file.inputs[i] = std::string(examples::kFlyback.inputs[i]);
+  file.build = BuildChoiceTexts{.core = "ETD29", .outputs = {{"12", "2", std::nullopt}}};
+  return file;
+}
+
+TEST(BuiltDesign, StopsAtTheFirstThingThatIsWrong) {
+  struct Case {
+    const char* name;
+    void (*change)(DesignFile&);
+    std::size_t outcome;  // index in BuiltDesignOutcome
+    std::string key;      // of a choice problem
+  };
+  const Case cases[] = {
+      {"empty_box_complains_first", [](DesignFile& f) { f.inputs[2].clear(); f.build->core = "XX9"; }, 0, ""},
+      {"no_core_is_calculated_only", [](DesignFile& f) { f.build->core.reset(); }, 2, ""},
+      {"no_build_out_at_all", [](DesignFile& f) { f.build.reset(); }, 2, ""},
+      {"unknown_core", [](DesignFile& f) { f.build->core = "ETD 99"; }, 3, "core"},
+      {"unknown_material", [](DesignFile& f) { f.build->material = "N999"; }, 3, "material"},
+      {"no_output", [](DesignFile& f) { f.build->outputs.clear(); }, 3, "outputs"},
+      {"second_output_current_no_number",
+       [](DesignFile& f) { f.build->outputs.push_back({"5", "2A", std::nullopt}); }, 3, "outputs[1].amps"},
+      {"output_voltage_zero", [](DesignFile& f) { f.build->outputs[0].volts.assign(1, '0'); }, 3, "outputs[0].volts"},
+      {"negative_drop", [](DesignFile& f) { f.build->outputs[0].drop = "-0.1"; }, 3, "outputs[0].drop"},
+      {"unknown_wire", [](DesignFile& f) { f.build->wire = "awg"; }, 3, "wire"},
+      {"ambient_no_number", [](DesignFile& f) { f.build->ambient = "warm"; }, 3, "ambient"},
+      {"hot_spot_beyond_the_data", [](DesignFile& f) { f.build->hotSpot = "120"; }, 4, ""},
+      {"built", [](DesignFile&) {}, 5, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignFile file = FlybackOnEtd29();
+    c.change(file);
+    const BuiltDesignOutcome outcome = BuildDesign(file, '.');
+    ASSERT_EQ(outcome.index(), c.outcome);
+    if (const auto* problem = std::get_if<ChoiceProblem>(&outcome)) {
+      EXPECT_EQ(problem->key, c.key);
+      EXPECT_FALSE(problem->message.empty());
+    }
+  }
+}
+
+TEST(BuiltDesign, ComplaintIsTheMainWindowsOwn) {
+  DesignFile file = FlybackOnEtd29();
+  file.inputs[7] = "0.51";  // duty above its bound
+  const BuiltDesignOutcome outcome = BuildDesign(file, '.');
+  const auto* complaint = std::get_if<InputComplaint>(&outcome);
+  ASSERT_NE(complaint, nullptr);
+  InputTexts texts;
+  for (int i = 0; i < kInputCount; ++i) texts[i] = file.inputs[i];
+  EXPECT_EQ(*complaint, std::get<InputComplaint>(CalculateDesign(texts, Topology::Flyback, '.')));
+  EXPECT_EQ(complaint->box, 8);
+}
+
+TEST(BuiltDesign, TurnsFollowTheCoresAe) {
+  const BuiltDesignOutcome outcome = BuildDesign(FlybackOnEtd29(), '.');
+  const auto* built = std::get_if<BuiltDesign>(&outcome);
+  ASSERT_NE(built, nullptr);
+  const double ae = built->core->parameters.EffectiveArea / 100;  // cm²
+  EXPECT_TRUE(built->coreAreaDiffers);  // 0.5 typed
+  EXPECT_NEAR(built->design.inputs.CoreArea, ae, 1e-14);
+  // Turns = UdcMin × Ton / (100 × ΔB × Ae) = 97.75 × 4.5 / (20 × Ae), whole turns upwards.
+  EXPECT_EQ(built->build.primary.turns, static_cast<int>(std::ceil(97.75 * 4.5 / (20 * ae))));
+  ASSERT_EQ(built->build.secondaries.size(), 1u);
+  EXPECT_EQ(built->layout.windings.size(), 2u);
+  EXPECT_EQ(built->material->name, "N87");  // the default ferrite
+
+  DesignFile same = FlybackOnEtd29();
+  same.inputs[8] = built->coreAreaText;
+  EXPECT_FALSE(std::get<BuiltDesign>(BuildDesign(same, '.')).coreAreaDiffers);
+}
+
+TEST(BuiltDesign, CopyViewsItsOwnOutputs) {
+  auto original = std::make_unique<BuiltDesign>(std::get<BuiltDesign>(BuildDesign(FlybackOnEtd29(), '.')));
+  BuiltDesign copy(*original);
+  BuiltDesign assigned;
+  assigned = *original;
+  original.reset();
+  for (const BuiltDesign* kept : {&copy, &assigned}) {
+    ASSERT_EQ(kept->choices.outputs.size(), 1u);
+    EXPECT_EQ(kept->choices.outputs.data(), kept->outputs.data());
+    EXPECT_EQ(kept->choices.outputs[0].volts, 12);
+  }
+}
+
+TEST(BuiltDesign, EveryRefusalAndWarningHasAChineseSentence) {
+  using winding::RefusalKind;
+  using winding::WarningKind;
+  for (RefusalKind kind : {RefusalKind::NoOutput, RefusalKind::OutputVoltageNotPositive,
+                           RefusalKind::OutputCurrentNotPositive, RefusalKind::RectifierDropNegative,
+                           RefusalKind::CoreFieldMissing, RefusalKind::HotSpotOutsideRange,
+                           RefusalKind::HotSpotBelowAmbient, RefusalKind::PrimaryDoesNotFit}) {
+    EXPECT_NE(RefusalText({kind, "english"}), "english") << static_cast<int>(kind);
+  }
+  const std::string saturation = WarningText({WarningKind::Saturation, 0.45, 0.39}, ',');
+  EXPECT_NE(saturation.find("0,45 T"), std::string::npos) << saturation;
+  EXPECT_NE(saturation.find("0,39 T"), std::string::npos) << saturation;
+  for (WarningKind kind : {WarningKind::SaturationUnknown, WarningKind::DoesNotFit, WarningKind::FillAboveDesign,
+                           WarningKind::LossFitHasNoRange, WarningKind::FrequencyOutsideLossFit,
+                           WarningKind::LossOutsideLossFit}) {
+    EXPECT_FALSE(WarningText({kind, 1, 2}, '.').empty()) << static_cast<int>(kind);
+  }
+}
+
+}  // namespace
+}  // namespace torvex
