@@ -4,13 +4,17 @@
 #include <string>
 #include <variant>
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "Unit2.h"
 #include "application_message_box.h"
+#include "build_sheet/build_sheet_window.h"
 #include "calculate_design.h"
 #include "decimal_mark_setting.h"
 #include "error_display.h"
@@ -101,6 +105,35 @@ void TForm1::BuildControls() {
 
   SetTabOrder();
   OfferScrolling(this, kMainWindowClientSize);
+  OfferBuildSheet();
+}
+
+// The build sheet is reached without a control of its own: a shortcut, the context menu, and a
+// tooltip on the result panel that says both.
+void TForm1::OfferBuildSheet() {
+  buildSheetAction_ = new QAction(QStringLiteral("绕制单…"), this);
+  buildSheetAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  buildSheetAction_->setShortcutContext(Qt::WindowShortcut);
+  addAction(buildSheetAction_);
+  connect(buildSheetAction_, &QAction::triggered, this,
+          [this] { RunGuarded(applicationTitle_, [this] { OpenBuildSheet(); }); });
+  GroupBox2->setToolTip(QStringLiteral("右键单击或按 Ctrl+B 打开绕制单: 选磁芯、看绕组、保存设计、导出报告"));
+}
+
+BuildSheetWindow* TForm1::OpenBuildSheet() {
+  if (!buildSheet_) buildSheet_ = new BuildSheetWindow(*this, applicationTitle_);
+  buildSheet_->show();
+  buildSheet_->raise();
+  buildSheet_->activateWindow();
+  return buildSheet_;
+}
+
+void TForm1::FocusBox(int box) { SetActiveControl(Edit(box)); }
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addAction(buildSheetAction_);
+  menu.exec(event->globalPos());
 }
 
 void TForm1::BuildPairs() {

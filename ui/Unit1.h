@@ -10,6 +10,7 @@
 #include "main_window_description.h"
 #include "topology.h"
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,7 @@ class QPushButton;
 
 namespace torvex {
 
+class BuildSheetWindow;
 class RadioGroup;
 class ResultBox;
 
@@ -48,8 +50,18 @@ class TForm1 : public QWidget {
   void Button1Click(QObject* sender);
   void Button4Click(QObject* sender);
 
+  // The build sheet, made on first use and kept while the window lives; shown and raised.
+  BuildSheetWindow* OpenBuildSheet();
+  // Focuses an input box (1 for Edit1) with its text selected, as after a complaint.
+  void FocusBox(int box);
+
+ protected:
+  // Right click on the window or the result panel offers the build sheet.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
   void BuildControls();
+  void OfferBuildSheet();
   void BuildPairs();
   void WireHandlers();
   void SetTabOrder();
@@ -62,6 +74,8 @@ class TForm1 : public QWidget {
   // Edit11..Edit24 once more, as the result boxes they are.
   std::array<ResultBox*, kSlotCount> resultBoxes_{};
   const QString applicationTitle_;
+  QAction* buildSheetAction_ = nullptr;
+  BuildSheetWindow* buildSheet_ = nullptr;
 };
 
 }  // namespace torvex

@@ -26,6 +26,10 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
 
 int RadioGroup::ItemIndex() const { return buttons_.checkedId(); }
 
+void RadioGroup::SetItemIndex(int index) {
+  if (QAbstractButton* item = buttons_.button(index)) item->setChecked(true);
+}
+
 // Qt's own arrow-key handling selects the next item and only then focuses it, which takes the
 // focus back from wherever the selection change had put it. Here the item is focused first and
 // selected second, so a Click handler's focus change stands, as it does after a mouse click.

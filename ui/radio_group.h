@@ -17,6 +17,9 @@ class RadioGroup : public QGroupBox {
   // The selected item, counted from 0.
   int ItemIndex() const;
 
+  // Selects an item as a click on it would, Click included when the selection moves.
+  void SetItemIndex(int index);
+
   // In item order, for the window's tab chain.
   QList<QAbstractButton*> Items() const { return buttons_.buttons(); }
 

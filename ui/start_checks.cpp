@@ -58,11 +58,17 @@ StartAction DecideStart(std::span<const char* const> args, const DisplayEnvironm
 }
 
 std::string_view HelpText() {
-  return "Usage: torvex [--help | --version | Qt options such as -platform NAME]\n"
+  return "Usage: torvex [--help | --version | --build-sheet | --design FILE [--report OUT.pdf]]\n"
+         "              [Qt options such as -platform NAME]\n"
          TORVEX_TITLE " " TORVEX_VERSION ": sizes the transformer of a flyback, forward or bridge switching\n"
          "power supply in a window. torvex-calc does the same on the command line.\n"
          "  --help     shows this text\n"
-         "  --version  shows the version\n";
+         "  --version  shows the version\n"
+         "  --build-sheet    opens the build sheet (also Ctrl+B or the window's context menu)\n"
+         "  --design FILE    opens a design file in the build sheet\n"
+         "  --report OUT.pdf with --design, writes the design's report as a PDF without a window\n"
+         "                   and exits: 0, 65 for a file that holds no design, 73 when OUT cannot\n"
+         "                   be written\n";
 }
 
 std::string_view VersionText() { return "torvex " TORVEX_VERSION "\n"; }

@@ -79,6 +79,30 @@ BuiltDesign& BuiltDesign::operator=(const BuiltDesign& other) {
   return *this;
 }
 
+std::variant<ReadChoices, ChoiceProblem> ReadBuildChoices(const BuildChoiceTexts& texts, char decimalMark) {
+  ReadChoices read;
+  read.material = winding::FindMaterial(texts.material ? *texts.material : "N87");
+  if (!read.material) return ChoiceProblem{"material", "未知的磁芯材料: " + *texts.material};
+  auto outputs = OutputsOf(texts.outputs, decimalMark);
+  if (auto* problem = std::get_if<ChoiceProblem>(&outputs)) return std::move(*problem);
+  read.outputs = std::get<std::vector<RequiredOutput>>(std::move(outputs));
+  if (texts.wire) {
+    const std::optional<winding::WireStandard> wire = winding::WireStandardFromName(*texts.wire);
+    if (!wire) return ChoiceProblem{"wire", "未知的漆包线标准: " + *texts.wire};
+    read.choices.wireStandard = *wire;
+  }
+  const std::pair<const std::optional<std::string>*, double*> temperatures[] = {
+      {&texts.ambient, &read.choices.ambientCelsius}, {&texts.hotSpot, &read.choices.hotSpotCelsius}};
+  for (const auto& [text, celsius] : temperatures) {
+    if (!*text) continue;
+    const std::optional<double> value = NumberOf(**text, decimalMark);
+    const bool ambient = celsius == &read.choices.ambientCelsius;
+    if (!value) return ChoiceProblem{ambient ? "ambient" : "hot-spot", ambient ? "环境温度必须是数" : "热点温度必须是数"};
+    *celsius = *value;
+  }
+  return read;
+}
+
 BuiltDesignOutcome BuildDesign(const DesignFile& file, char decimalMark) {
   const std::optional<Topology> topology = TopologyFromName(file.topology);
   if (!topology) return ChoiceProblem{"topology", "未知的电路类型: " + file.topology};
@@ -90,30 +114,16 @@ BuiltDesignOutcome BuildDesign(const DesignFile& file, char decimalMark) {
   if (auto* failure = std::get_if<CalculationFailed>(&typed)) return std::move(*failure);
   if (!file.build || !file.build->core) return NoCoreChosen{std::get<DesignCalculated>(std::move(typed))};
 
-  const BuildChoiceTexts& choices = *file.build;
   BuiltDesign built;
-  built.core = winding::FindCore(*choices.core);
-  if (!built.core) return ChoiceProblem{"core", "磁芯目录中没有 " + *choices.core};
-  built.material = winding::FindMaterial(choices.material ? *choices.material : "N87");
-  if (!built.material) return ChoiceProblem{"material", "未知的磁芯材料: " + *choices.material};
-  auto outputs = OutputsOf(choices.outputs, decimalMark);
-  if (auto* problem = std::get_if<ChoiceProblem>(&outputs)) return std::move(*problem);
-  built.outputs = std::get<std::vector<RequiredOutput>>(std::move(outputs));
+  built.core = winding::FindCore(*file.build->core);
+  if (!built.core) return ChoiceProblem{"core", "磁芯目录中没有 " + *file.build->core};
+  auto read = ReadBuildChoices(*file.build, decimalMark);
+  if (auto* problem = std::get_if<ChoiceProblem>(&read)) return std::move(*problem);
+  ReadChoices& choices = std::get<ReadChoices>(read);
+  built.material = choices.material;
+  built.outputs = std::move(choices.outputs);
+  built.choices = choices.choices;
   ViewOwnOutputs(built);
-  if (choices.wire) {
-    const std::optional<winding::WireStandard> wire = winding::WireStandardFromName(*choices.wire);
-    if (!wire) return ChoiceProblem{"wire", "未知的漆包线标准: " + *choices.wire};
-    built.choices.wireStandard = *wire;
-  }
-  const std::pair<const std::optional<std::string>*, double*> temperatures[] = {
-      {&choices.ambient, &built.choices.ambientCelsius}, {&choices.hotSpot, &built.choices.hotSpotCelsius}};
-  for (const auto& [text, celsius] : temperatures) {
-    if (!*text) continue;
-    const std::optional<double> value = NumberOf(**text, decimalMark);
-    const bool ambient = celsius == &built.choices.ambientCelsius;
-    if (!value) return ChoiceProblem{ambient ? "ambient" : "hot-spot", ambient ? "环境温度必须是数" : "热点温度必须是数"};
-    *celsius = *value;
-  }
 
   // The turns follow the core's Ae, not the typed one.
   built.coreAreaText = winding::CoreAreaText(built.core->parameters, decimalMark);

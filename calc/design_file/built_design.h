@@ -24,6 +24,18 @@ struct ChoiceProblem {
   friend bool operator==(const ChoiceProblem&, const ChoiceProblem&) = default;
 };
 
+// The build-out choices read from their texts. The outputs view of choices is empty: point it at
+// outputs where the two are used together.
+struct ReadChoices {
+  const winding::Material* material = nullptr;
+  std::vector<winding::RequiredOutput> outputs;
+  winding::BuildOutChoices choices;
+};
+
+// Reads every choice but the core: absent ones take the build-out's defaults (N87, IEC grade 1,
+// 25 °C and 100 °C); no outputs at all is a problem, since a build-out needs at least one.
+std::variant<ReadChoices, ChoiceProblem> ReadBuildChoices(const BuildChoiceTexts& texts, char decimalMark);
+
 // No core is chosen yet: the design is calculated, and the build-out waits for a core.
 struct NoCoreChosen {
   DesignCalculated design;
@@ -55,8 +67,7 @@ using BuiltDesignOutcome = std::variant<InputComplaint, CalculationFailed, NoCor
 // Calculates the file's texts with decimalMark and, when the file names a catalogue core, builds
 // the design out on it. The core's Ae takes the place of the typed core area, so that the turns
 // are those of the core; coreAreaDiffers says when that changes what the window would calculate.
-// Absent choices take the build-out's defaults (N87, IEC grade 1, 25 °C and 100 °C); a file with
-// a core but no outputs is a ChoiceProblem, since a build-out needs at least one.
+// The choices are read as ReadBuildChoices reads them.
 BuiltDesignOutcome BuildDesign(const DesignFile& file, char decimalMark);
 
 // The Chinese sentence for a build-out refusal and for each kind of warning.

@@ -1,0 +1,515 @@
+// The build sheet window: its controls, what it reads from and writes to the main window, and
+// the file commands. Every figure comes from BuildDesign; this file only shows them.
+#include "build_sheet_window.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Unit1.h"
+#include "application_message_box.h"
+#include "atomic_save.h"
+#include "build_sheet/core_picker.h"
+#include "build_sheet/design_file_io.h"
+#include "build_sheet/design_report.h"
+#include "build_sheet/fit_bar.h"
+#include "build_sheet/outputs_editor.h"
+#include "build_sheet/winding_picture.h"
+#include "core_area.h"
+#include "decimal_mark_setting.h"
+#include "material.h"
+#include "number_text.h"
+#include "radio_group.h"
+#include "suggest_cores.h"
+#include "wire.h"
+
+namespace torvex {
+namespace {
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Build-out figures to four significant digits: they rest on catalogue data and estimates, and
+// the whole text is in each cell's tooltip and in the report.
+QString Short(double value) { return QString::number(value, 'g', 4); }
+
+QTableWidgetItem* Cell(double value, char decimalMark) {
+  auto* item = new QTableWidgetItem(Short(value));
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  item->setToolTip(FromUtf8(FormatNumber(value, decimalMark)));
+  return item;
+}
+
+QTableWidgetItem* TextCell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  return item;
+}
+
+const QStringList kWindingColumns = {QStringLiteral("匝数"),       QStringLiteral("线径(mm)"),
+                                     QStringLiteral("外径(mm)"),   QStringLiteral("股数"),
+                                     QStringLiteral("有效电流(A)"), QStringLiteral("R20(ohm)"),
+                                     QStringLiteral("R热点(ohm)"),  QStringLiteral("铜损(W)")};
+
+// Converts a file's numbers to the decimal mark the boxes are read with; a number text holds no
+// other '.' or ','.
+std::string WithMark(std::string text, std::optional<char> from, char to) {
+  if (!from || *from == to) return text;
+  for (char& c : text) {
+    if (c == *from) c = to;
+  }
+  return text;
+}
+
+}  // namespace
+
+BuildSheetWindow::BuildSheetWindow(TForm1& mainWindow, QString applicationTitle)
+    : QWidget(&mainWindow, Qt::Window), main_(mainWindow), applicationTitle_(std::move(applicationTitle)) {
+  setObjectName(QStringLiteral("BuildSheet"));
+  setWindowTitle(QStringLiteral("绕制单 - %1").arg(applicationTitle_));
+  setAccessibleName(QStringLiteral("绕制单"));
+
+  StatusLabel = new QLabel(this);
+  StatusLabel->setWordWrap(true);
+  StatusLabel->setAccessibleName(QStringLiteral("状态"));
+  GoBackButton = new QPushButton(QStringLiteral("返回主窗口修改"), this);
+  GoBackButton->setAccessibleName(QStringLiteral("返回主窗口修改有问题的输入"));
+  TakeAeButton = new QPushButton(QStringLiteral("采用此磁芯的Ae"), this);
+  TakeAeButton->setAccessibleName(QStringLiteral("把所选磁芯的Ae填入主窗口"));
+  auto* status = new QHBoxLayout;
+  status->addWidget(StatusLabel, 1);
+  status->addWidget(GoBackButton);
+  status->addWidget(TakeAeButton);
+
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(BuildChoices());
+  splitter->addWidget(BuildFigures());
+  splitter->setStretchFactor(1, 1);
+
+  OpenButton = new QPushButton(QStringLiteral("打开"), this);
+  OpenButton->setAccessibleName(QStringLiteral("打开设计文件"));
+  SaveButton = new QPushButton(QStringLiteral("保存"), this);
+  SaveButton->setAccessibleName(QStringLiteral("保存设计文件"));
+  ReportButton = new QPushButton(QStringLiteral("导出报告"), this);
+  ReportButton->setAccessibleName(QStringLiteral("导出PDF报告"));
+  PrintButton = new QPushButton(QStringLiteral("打印"), this);
+  PrintButton->setAccessibleName(QStringLiteral("打印报告"));
+  auto* closeButton = new QPushButton(QStringLiteral("关闭"), this);
+  closeButton->setAccessibleName(QStringLiteral("关闭绕制单"));
+  auto* commands = new QHBoxLayout;
+  for (QPushButton* button : {OpenButton, SaveButton, ReportButton, PrintButton}) commands->addWidget(button);
+  commands->addStretch();
+  commands->addWidget(closeButton);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(status);
+  layout->addWidget(splitter, 1);
+  layout->addLayout(commands);
+
+  connect(GoBackButton, &QPushButton::clicked, this, &BuildSheetWindow::GoBack);
+  connect(TakeAeButton, &QPushButton::clicked, this, &BuildSheetWindow::TakeCoreArea);
+  connect(OpenButton, &QPushButton::clicked, this, &BuildSheetWindow::AskOpen);
+  connect(SaveButton, &QPushButton::clicked, this, &BuildSheetWindow::AskSave);
+  connect(ReportButton, &QPushButton::clicked, this, &BuildSheetWindow::AskReport);
+  connect(PrintButton, &QPushButton::clicked, this, &BuildSheetWindow::Print);
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  // A calculation in the main window, whatever it finds, is what the sheet follows.
+  connect(main_.Button1, &QPushButton::clicked, this, &BuildSheetWindow::Recalculate);
+
+  resize(1100, 720);
+  Recalculate();
+}
+
+QWidget* BuildSheetWindow::BuildChoices() {
+  auto* panel = new QWidget(this);
+  auto* coreGroup = new QGroupBox(QStringLiteral("磁芯"), panel);
+  Cores = new CorePicker(coreGroup);
+  SuggestButton = new QPushButton(QStringLiteral("推荐"), coreGroup);
+  SuggestButton->setAccessibleName(QStringLiteral("推荐能放下绕组的最小磁芯"));
+  SuggestButton->setToolTip(QStringLiteral("列出面积乘积够用、绕组放得下的最小几种磁芯, 最合适的在前"));
+  auto* coreLayout = new QVBoxLayout(coreGroup);
+  coreLayout->addWidget(Cores);
+  coreLayout->addWidget(SuggestButton);
+
+  auto* otherGroup = new QGroupBox(QStringLiteral("材料、线与温度"), panel);
+  MaterialBox = new QComboBox(otherGroup);
+  MaterialBox->setAccessibleName(QStringLiteral("磁芯材料"));
+  for (const winding::Material& material : winding::Materials()) {
+    MaterialBox->addItem(QStringLiteral("%1 (%2)").arg(FromUtf8(material.name), FromUtf8(material.maker)),
+                         FromUtf8(material.name));
+  }
+  MaterialBox->setCurrentIndex(MaterialBox->findData(QStringLiteral("N87")));
+  WireBox = new QComboBox(otherGroup);
+  WireBox->setAccessibleName(QStringLiteral("漆包线标准"));
+  WireBox->addItem(QStringLiteral("IEC 60317 1级漆膜"), QStringLiteral("iec1"));
+  WireBox->addItem(QStringLiteral("IEC 60317 2级漆膜"), QStringLiteral("iec2"));
+  AmbientBox = new QLineEdit(QStringLiteral("25"), otherGroup);
+  AmbientBox->setAccessibleName(QStringLiteral("环境温度(°C)"));
+  HotSpotBox = new QLineEdit(QStringLiteral("100"), otherGroup);
+  HotSpotBox->setAccessibleName(QStringLiteral("热点温度(°C)"));
+  auto* form = new QFormLayout(otherGroup);
+  form->addRow(QStringLiteral("材料"), MaterialBox);
+  form->addRow(QStringLiteral("漆包线"), WireBox);
+  form->addRow(QStringLiteral("环境温度(°C)"), AmbientBox);
+  form->addRow(QStringLiteral("热点温度(°C)"), HotSpotBox);
+
+  auto* outputGroup = new QGroupBox(QStringLiteral("输出"), panel);
+  Outputs = new OutputsEditor(outputGroup);
+  auto* outputLayout = new QVBoxLayout(outputGroup);
+  outputLayout->addWidget(Outputs);
+
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(coreGroup, 3);
+  layout->addWidget(otherGroup);
+  layout->addWidget(outputGroup, 1);
+
+  connect(Cores, &CorePicker::CoreChosen, this, &BuildSheetWindow::Recalculate);
+  connect(SuggestButton, &QPushButton::clicked, this, &BuildSheetWindow::Suggest);
+  connect(MaterialBox, &QComboBox::currentIndexChanged, this, &BuildSheetWindow::Recalculate);
+  connect(WireBox, &QComboBox::currentIndexChanged, this, &BuildSheetWindow::Recalculate);
+  connect(AmbientBox, &QLineEdit::textChanged, this, &BuildSheetWindow::Recalculate);
+  connect(HotSpotBox, &QLineEdit::textChanged, this, &BuildSheetWindow::Recalculate);
+  connect(Outputs, &OutputsEditor::Changed, this, &BuildSheetWindow::Recalculate);
+  return panel;
+}
+
+QWidget* BuildSheetWindow::BuildFigures() {
+  auto* panel = new QWidget(this);
+  auto* windingGroup = new QGroupBox(QStringLiteral("绕组"), panel);
+  WindingTable = new QTableWidget(0, static_cast<int>(kWindingColumns.size()), windingGroup);
+  WindingTable->setAccessibleName(QStringLiteral("各绕组的匝数、线径、电阻与铜损"));
+  WindingTable->setHorizontalHeaderLabels(kWindingColumns);
+  WindingTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  WindingTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  WindingTable->setTabKeyNavigation(false);
+  auto* windingLayout = new QVBoxLayout(windingGroup);
+  windingLayout->addWidget(WindingTable);
+
+  auto* coreGroup = new QGroupBox(QStringLiteral("磁芯与损耗"), panel);
+  CoreFigures = new QLabel(coreGroup);
+  CoreFigures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  CoreFigures->setAccessibleName(QStringLiteral("磁通、损耗与窗口"));
+  CoreFigures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Fit = new FitBar(coreGroup);
+  Warnings = new QLabel(coreGroup);
+  Warnings->setWordWrap(true);
+  Warnings->setAccessibleName(QStringLiteral("警告"));
+  Warnings->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  auto* fitRow = new QHBoxLayout;
+  fitRow->addWidget(new QLabel(QStringLiteral("窗口占用"), coreGroup));
+  fitRow->addWidget(Fit, 1);
+  auto* coreLayout = new QVBoxLayout(coreGroup);
+  coreLayout->addWidget(CoreFigures);
+  coreLayout->addLayout(fitRow);
+  coreLayout->addWidget(Warnings);
+  coreLayout->addStretch();
+
+  auto* pictureGroup = new QGroupBox(QStringLiteral("绕组截面 (一侧窗口, 按比例)"), panel);
+  Picture = new WindingPicture(pictureGroup);
+  auto* pictureLayout = new QVBoxLayout(pictureGroup);
+  pictureLayout->addWidget(Picture);
+
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(coreGroup, 1);
+  lower->addWidget(pictureGroup, 1);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(windingGroup);
+  layout->addLayout(lower, 1);
+  return panel;
+}
+
+DesignFile BuildSheetWindow::CurrentDesign() const {
+  DesignFile file;
+  file.topology = std::string(DescriptionOf(TopologyFromItemIndex(main_.RadioGroup1->ItemIndex())).name);
+  for (int box = 1; box <= kInputCount; ++box) file.inputs[box - 1] = main_.Edit(box)->text().toStdString();
+  file.decimalMark = CurrentDecimalMark();
+  BuildChoiceTexts choices;
+  if (const winding::CatalogueCore* core = Cores->Chosen()) choices.core = std::string(core->name);
+  choices.material = MaterialBox->currentData().toString().toStdString();
+  choices.outputs = Outputs->Texts();
+  choices.wire = WireBox->currentData().toString().toStdString();
+  choices.ambient = AmbientBox->text().trimmed().toStdString();
+  choices.hotSpot = HotSpotBox->text().trimmed().toStdString();
+  file.build = std::move(choices);
+  return file;
+}
+
+void BuildSheetWindow::ShowStatus(const QString& text, const QString& colour) {
+  StatusLabel->setText(text);
+  StatusLabel->setStyleSheet(colour.isEmpty() ? QString() : QStringLiteral("color: %1;").arg(colour));
+}
+
+void BuildSheetWindow::ClearFigures() {
+  WindingTable->setRowCount(0);
+  CoreFigures->clear();
+  Fit->Clear();
+  Warnings->clear();
+  Picture->Show(std::nullopt);
+}
+
+void BuildSheetWindow::Recalculate() {
+  const char decimalMark = CurrentDecimalMark();
+  outcome_ = BuildDesign(CurrentDesign(), decimalMark);
+  GoBackButton->setVisible(std::holds_alternative<InputComplaint>(outcome_));
+  TakeAeButton->setVisible(false);
+  SaveButton->setEnabled(true);
+  const bool built = std::holds_alternative<BuiltDesign>(outcome_);
+  ReportButton->setEnabled(built);
+  PrintButton->setEnabled(built);
+  if (const auto* complaint = std::get_if<InputComplaint>(&outcome_)) {
+    ClearFigures();
+    ShowStatus(FromUtf8(complaint->text), QStringLiteral("#b00000"));
+  } else if (const auto* failure = std::get_if<CalculationFailed>(&outcome_)) {
+    ClearFigures();
+    ShowStatus(FromUtf8(failure->displayText), QStringLiteral("#b00000"));
+  } else if (std::holds_alternative<NoCoreChosen>(outcome_)) {
+    ClearFigures();
+    ShowStatus(QStringLiteral("请在左边的目录中选择磁芯, 或按\"推荐\"。"), QString());
+  } else if (const auto* problem = std::get_if<ChoiceProblem>(&outcome_)) {
+    ClearFigures();
+    ShowStatus(FromUtf8(problem->message), QStringLiteral("#b00000"));
+  } else if (const auto* refusal = std::get_if<winding::BuildOutRefusal>(&outcome_)) {
+    ClearFigures();
+    ShowStatus(FromUtf8(RefusalText(*refusal)), QStringLiteral("#b00000"));
+  } else {
+    ShowBuilt(std::get<BuiltDesign>(outcome_));
+  }
+}
+
+void BuildSheetWindow::ShowBuilt(const BuiltDesign& built) {
+  const char mark = CurrentDecimalMark();
+  const winding::BuildOutResult& b = built.build;
+  if (built.coreAreaDiffers) {
+    ShowStatus(QStringLiteral("按所选磁芯 %1 的 Ae = %2 cm2 计算; 主窗口的磁芯截面积为 %3。")
+                   .arg(FromUtf8(built.core->name), FromUtf8(built.coreAreaText),
+                        main_.Edit(winding::CoreAreaInput() + 1)->text()),
+               QStringLiteral("#9a6000"));
+    TakeAeButton->setVisible(true);
+  } else {
+    ShowStatus(QStringLiteral("磁芯 %1, Ae = %2 cm2, 与主窗口一致。").arg(FromUtf8(built.core->name), FromUtf8(built.coreAreaText)),
+               QString());
+  }
+
+  std::vector<const winding::WindingBuild*> windings{&b.primary};
+  for (const winding::WindingBuild& secondary : b.secondaries) windings.push_back(&secondary);
+  WindingTable->setRowCount(static_cast<int>(windings.size()));
+  QStringList rowNames{QStringLiteral("初级")};
+  for (std::size_t i = 0; i < built.outputs.size(); ++i) {
+    rowNames << QStringLiteral("次级%1 (%2 V %3 A)").arg(i + 1).arg(Short(built.outputs[i].volts), Short(built.outputs[i].amps));
+  }
+  WindingTable->setVerticalHeaderLabels(rowNames);
+  for (int row = 0; row < static_cast<int>(windings.size()); ++row) {
+    const winding::WindingBuild& w = *windings[row];
+    QString turns = QString::number(w.turns);
+    if (w.sections > 1) turns = QStringLiteral("2 × %1 (中心抽头)").arg(w.turns);
+    WindingTable->setItem(row, 0, TextCell(turns));
+    WindingTable->setItem(row, 1, Cell(w.wire.copperDiameter, mark));
+    WindingTable->setItem(row, 2, Cell(w.wire.overallDiameter, mark));
+    WindingTable->setItem(row, 3, TextCell(QString::number(w.strands)));
+    WindingTable->setItem(row, 4, Cell(w.rmsCurrent, mark));
+    WindingTable->setItem(row, 5, Cell(w.resistance20, mark));
+    WindingTable->setItem(row, 6, Cell(w.resistanceHot, mark));
+    WindingTable->setItem(row, 7, Cell(w.copperLossHot, mark));
+  }
+
+  QStringList lines;
+  const auto line = [&](const QString& caption, double value, const QString& unit) {
+    lines << QStringLiteral("%1: %2 %3").arg(caption, Short(value), unit);
+  };
+  lines << QStringLiteral("磁芯: %1, 材料 %2").arg(FromUtf8(built.core->name), FromUtf8(built.material->name));
+  line(QStringLiteral("磁通摆幅 ΔB (取整匝数)"), b.flux.swing, QStringLiteral("T"));
+  line(QStringLiteral("峰值磁通 Bpk (最小截面)"), b.flux.peakOnMinimumArea, QStringLiteral("T"));
+  if (b.saturationHot) {
+    line(QStringLiteral("饱和磁通 Bsat (%1 °C)").arg(Short(built.choices.hotSpotCelsius)), *b.saturationHot, QStringLiteral("T"));
+  } else {
+    lines << QStringLiteral("饱和磁通 Bsat: 无经核对的数据");
+  }
+  if (b.airGap > 0) line(QStringLiteral("气隙"), b.airGap, QStringLiteral("mm"));
+  line(QStringLiteral("集肤深度 (20 °C)"), b.skinDepth, QStringLiteral("mm"));
+  if (b.coreLoss.estimated) {
+    line(QStringLiteral("磁芯损耗 (估算)"), b.coreLoss.power, QStringLiteral("W"));
+  } else {
+    lines << QStringLiteral("磁芯损耗: 无法估算");
+  }
+  line(QStringLiteral("铜损 (热点温度)"), b.copperLoss, QStringLiteral("W"));
+  line(b.coreLoss.estimated ? QStringLiteral("总损耗 (估算)") : QStringLiteral("总损耗 (仅铜损)"), b.totalLoss,
+       QStringLiteral("W"));
+  line(QStringLiteral("铜占绕线面积"), b.fit.copperFill, QString());
+  CoreFigures->setText(lines.join(QLatin1Char('\n')));
+  CoreFigures->setToolTip(QStringLiteral("估算值。磁芯损耗: %1\n饱和磁通: %2")
+                              .arg(FromUtf8(winding::kMaterialCredit),
+                                   built.material->saturationSource.empty() ? QStringLiteral("无")
+                                                                            : FromUtf8(built.material->saturationSource)));
+
+  Fit->ShowShare(b.fit.enamelledArea / b.fit.windingArea);
+  QStringList warnings;
+  for (const winding::BuildWarning& warning : b.warnings) warnings << QStringLiteral("⚠ ") + FromUtf8(WarningText(warning, mark));
+  Warnings->setText(warnings.join(QLatin1Char('\n')));
+  Warnings->setStyleSheet(QStringLiteral("color: #b00000;"));
+
+  WindingPictureData picture{built.core->parameters, built.layout, {}};
+  for (const winding::WindingBuild* w : windings) picture.turns.push_back(w->turns);
+  Picture->Show(std::move(picture));
+}
+
+void BuildSheetWindow::GoBack() {
+  const auto* complaint = std::get_if<InputComplaint>(&outcome_);
+  if (!complaint) return;
+  main_.raise();
+  main_.FocusBox(complaint->box);
+}
+
+void BuildSheetWindow::TakeCoreArea() {
+  const auto* built = std::get_if<BuiltDesign>(&outcome_);
+  if (!built) return;
+  const int box = winding::CoreAreaInput() + 1;
+  const QString question = QStringLiteral("把主窗口的\"%1\"由 %2 改为 %3 并重新计算?")
+                               .arg(FromUtf8(kInputs[box - 1].caption), main_.Edit(box)->text(),
+                                    FromUtf8(built->coreAreaText));
+  if (ApplicationMessageBox(question, QStringLiteral("采用磁芯的Ae"), QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Yes, QMessageBox::Question) != QMessageBox::Yes) {
+    return;
+  }
+  main_.Edit(box)->setText(FromUtf8(built->coreAreaText));
+  main_.Button1->click();
+}
+
+void BuildSheetWindow::Suggest() {
+  const DesignCalculated* design = nullptr;
+  if (const auto* none = std::get_if<NoCoreChosen>(&outcome_)) design = &none->design;
+  if (const auto* built = std::get_if<BuiltDesign>(&outcome_)) design = &built->design;
+  DesignFile file = CurrentDesign();
+  auto read = ReadBuildChoices(*file.build, CurrentDecimalMark());
+  if (!design || std::holds_alternative<ChoiceProblem>(read)) {
+    ShowStatus(QStringLiteral("先让主窗口的输入与输出都正确, 才能推荐磁芯。"), QStringLiteral("#b00000"));
+    return;
+  }
+  ReadChoices& choices = std::get<ReadChoices>(read);
+  choices.choices.outputs = choices.outputs;
+  // Cores whose windings fit, smallest first: a few more are asked for, as some will not fit.
+  constexpr int kShown = 5;
+  std::vector<const winding::CatalogueCore*> fitting;
+  for (const winding::CoreSuggestion& suggestion :
+       winding::SuggestCores(*design, *choices.material, choices.choices, winding::CoreCatalogue(), 4 * kShown)) {
+    const auto* result = std::get_if<winding::BuildOutResult>(&suggestion.buildOut);
+    if (result && result->fit.fits && static_cast<int>(fitting.size()) < kShown) fitting.push_back(suggestion.core);
+  }
+  Cores->ShowSuggestions(fitting, fitting.empty() ? QStringLiteral("目录中没有放得下的磁芯")
+                                                  : QStringLiteral("推荐 (面积乘积够用且放得下, 从小到大):"));
+  if (!fitting.empty()) Recalculate();
+}
+
+void BuildSheetWindow::ApplyChoices(const BuildChoiceTexts& choices) {
+  const QSignalBlocker quietMaterial(MaterialBox), quietWire(WireBox), quietAmbient(AmbientBox),
+      quietHot(HotSpotBox), quietOutputs(Outputs), quietCores(Cores);
+  Cores->Choose(choices.core ? *choices.core : std::string());
+  const int material = MaterialBox->findData(FromUtf8(choices.material.value_or("N87")), Qt::UserRole,
+                                             Qt::MatchFixedString);
+  MaterialBox->setCurrentIndex(material >= 0 ? material : MaterialBox->findData(QStringLiteral("N87")));
+  const int wire = WireBox->findData(FromUtf8(choices.wire.value_or("iec1")));
+  WireBox->setCurrentIndex(wire >= 0 ? wire : 0);
+  AmbientBox->setText(FromUtf8(choices.ambient.value_or("25")));
+  HotSpotBox->setText(FromUtf8(choices.hotSpot.value_or("100")));
+  Outputs->SetTexts(choices.outputs);
+}
+
+std::optional<QString> BuildSheetWindow::OpenFile(const QString& path) {
+  auto read = ReadDesignFileAt(path);
+  if (const auto* message = std::get_if<QString>(&read)) return *message;
+  const DesignFile& design = std::get<DesignFile>(read);
+  const std::optional<Topology> topology = TopologyFromName(design.topology);
+  if (!topology) return QStringLiteral("%1 不是可用的设计文件: 未知的电路类型").arg(path);
+  if (design.build && design.build->coreShape && !design.build->core) {
+    return QStringLiteral("%1 用的是自定义磁芯 (%2): 绕制单只能用目录中的磁芯, 请用 torvex-calc --design 计算它")
+        .arg(path, FromUtf8(*design.build->coreShape));
+  }
+  if (design.build && design.build->core && !winding::FindCore(*design.build->core)) {
+    return QStringLiteral("%1 的磁芯 %2 不在目录中").arg(path, FromUtf8(*design.build->core));
+  }
+
+  // Everything is read: only now do the two windows change.
+  const char mark = CurrentDecimalMark();
+  main_.RadioGroup1->SetItemIndex(static_cast<int>(*topology));
+  for (int box = 1; box <= kInputCount; ++box) {
+    main_.Edit(box)->setText(FromUtf8(WithMark(design.inputs[box - 1], design.decimalMark, mark)));
+  }
+  BuildChoiceTexts choices = design.build.value_or(BuildChoiceTexts{});
+  for (DesignOutputTexts& output : choices.outputs) {
+    output.volts = WithMark(output.volts, design.decimalMark, mark);
+    output.amps = WithMark(output.amps, design.decimalMark, mark);
+    if (output.drop) output.drop = WithMark(*output.drop, design.decimalMark, mark);
+  }
+  if (choices.ambient) choices.ambient = WithMark(*choices.ambient, design.decimalMark, mark);
+  if (choices.hotSpot) choices.hotSpot = WithMark(*choices.hotSpot, design.decimalMark, mark);
+  ApplyChoices(choices);
+  main_.Button1->click();
+  Recalculate();
+  return std::nullopt;
+}
+
+std::optional<QString> BuildSheetWindow::SaveFile(const QString& path) {
+  if (auto failure = SaveDesignFileAtomically(path.toStdString(), DesignFileText(CurrentDesign()))) {
+    return QStringLiteral("无法保存 %1: %2").arg(path, FromUtf8(*failure));
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> BuildSheetWindow::ExportReport(const QString& path) {
+  auto content = ReportContentOf(CurrentDesign(), CurrentDecimalMark(), QDate::currentDate());
+  if (const auto* message = std::get_if<QString>(&content)) return *message;
+  return WriteDesignReport(path, std::get<ReportContent>(content));
+}
+
+void BuildSheetWindow::AskOpen() {
+  QFileDialog dialog(this, QStringLiteral("打开设计文件"), lastFolder_, QStringLiteral("Torvex 设计 (*.torvex.json *.json);;所有文件 (*)"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().front();
+  lastFolder_ = dialog.directory().absolutePath();
+  if (auto message = OpenFile(path)) {
+    ApplicationMessageBox(*message, QStringLiteral("打开"), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+  }
+}
+
+void BuildSheetWindow::AskSave() {
+  QFileDialog dialog(this, QStringLiteral("保存设计文件"), lastFolder_, QStringLiteral("Torvex 设计 (*.torvex.json)"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("torvex.json"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  lastFolder_ = dialog.directory().absolutePath();
+  if (auto message = SaveFile(dialog.selectedFiles().front())) {
+    ApplicationMessageBox(*message, QStringLiteral("保存"), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+  }
+}
+
+void BuildSheetWindow::AskReport() {
+  QFileDialog dialog(this, QStringLiteral("导出报告"), lastFolder_, QStringLiteral("PDF (*.pdf)"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  lastFolder_ = dialog.directory().absolutePath();
+  if (auto message = ExportReport(dialog.selectedFiles().front())) {
+    ApplicationMessageBox(*message, QStringLiteral("导出报告"), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+  }
+}
+
+void BuildSheetWindow::Print() {
+  const auto content = ReportContentOf(CurrentDesign(), CurrentDecimalMark(), QDate::currentDate());
+  if (const auto* report = std::get_if<ReportContent>(&content)) PrintDesignReport(this, *report);
+}
+
+}  // namespace torvex

@@ -1,0 +1,89 @@
+// The build sheet ("绕制单"): the main window's design built out on a chosen core — the core,
+// material, outputs, wire and temperatures chosen here; per winding the turns, wire, resistance
+// and losses; the flux, core loss and window fit; the warnings; a picture of the winding. It
+// follows the main window's calculations, and saves, opens and reports the whole design.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QWidget>
+
+#include "built_design.h"
+#include "design_file.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace torvex {
+
+class CorePicker;
+class FitBar;
+class OutputsEditor;
+class TForm1;
+class WindingPicture;
+
+class BuildSheetWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  BuildSheetWindow(TForm1& mainWindow, QString applicationTitle);
+
+  // The main window's topology and texts with this window's choices, as a file keeps them.
+  DesignFile CurrentDesign() const;
+  const BuiltDesignOutcome& Outcome() const { return outcome_; }
+
+  // Recalculates from the main window and the choices and shows the result.
+  void Recalculate();
+
+  // What the buttons do once a file is named. Each returns the message it showed, or nullopt on
+  // success; a file that cannot be read changes nothing in either window.
+  std::optional<QString> OpenFile(const QString& path);
+  std::optional<QString> SaveFile(const QString& path);
+  std::optional<QString> ExportReport(const QString& path);
+
+  CorePicker* Cores = nullptr;
+  QPushButton* SuggestButton = nullptr;
+  QComboBox* MaterialBox = nullptr;
+  QComboBox* WireBox = nullptr;
+  QLineEdit* AmbientBox = nullptr;
+  QLineEdit* HotSpotBox = nullptr;
+  OutputsEditor* Outputs = nullptr;
+  QLabel* StatusLabel = nullptr;
+  QPushButton* GoBackButton = nullptr;
+  QPushButton* TakeAeButton = nullptr;
+  QTableWidget* WindingTable = nullptr;
+  QLabel* CoreFigures = nullptr;
+  FitBar* Fit = nullptr;
+  QLabel* Warnings = nullptr;
+  WindingPicture* Picture = nullptr;
+  QPushButton* OpenButton = nullptr;
+  QPushButton* SaveButton = nullptr;
+  QPushButton* ReportButton = nullptr;
+  QPushButton* PrintButton = nullptr;
+
+ private:
+  QWidget* BuildChoices();
+  QWidget* BuildFigures();
+  void ShowStatus(const QString& text, const QString& colour);
+  void ShowBuilt(const BuiltDesign& built);
+  void ClearFigures();
+  void GoBack();
+  void TakeCoreArea();
+  void Suggest();
+  void ApplyChoices(const BuildChoiceTexts& choices);
+  void AskOpen();
+  void AskSave();
+  void AskReport();
+  void Print();
+
+  TForm1& main_;
+  const QString applicationTitle_;
+  BuiltDesignOutcome outcome_;
+  QString lastFolder_;
+};
+
+}  // namespace torvex

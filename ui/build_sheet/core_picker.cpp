@@ -1,0 +1,126 @@
+// The core list. Arrow keys move from the filter into the list, so that typing a name and then
+// Down and Enter picks a core without the mouse.
+#include "core_picker.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace torvex {
+namespace {
+
+QTableWidgetItem* Cell(const QString& text, bool number) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+QString Figure(double value) { return QString::number(value, 'g', 4); }
+
+QString Latin(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+CorePicker::CorePicker(QWidget* parent) : QWidget(parent) {
+  filter_ = new QLineEdit(this);
+  filter_->setPlaceholderText(QStringLiteral("输入名称筛选, 如 etd"));
+  filter_->setAccessibleName(QStringLiteral("磁芯名称筛选"));
+  filter_->setClearButtonEnabled(true);
+  heading_ = new QLabel(this);
+  list_ = new QTableWidget(0, 5, this);
+  list_->setAccessibleName(QStringLiteral("磁芯目录"));
+  list_->setHorizontalHeaderLabels({QStringLiteral("名称"), QStringLiteral("系列"), QStringLiteral("Ae(mm2)"),
+                                    QStringLiteral("绕线面积(mm2)"), QStringLiteral("AP(cm4)")});
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->verticalHeader()->hide();
+  list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list_->setTabKeyNavigation(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(filter_);
+  layout->addWidget(heading_);
+  layout->addWidget(list_);
+
+  connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    heading_->clear();
+    ShowCores(winding::FilterCores(text.trimmed().toStdString()));
+  });
+  connect(list_, &QTableWidget::itemSelectionChanged, this, &CorePicker::TakeCurrentRow);
+  filter_->installEventFilter(this);
+  ShowCores(winding::FilterCores(""));
+}
+
+bool CorePicker::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == filter_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) && list_->rowCount() > 0) {
+      list_->setFocus(Qt::TabFocusReason);
+      if (list_->currentRow() < 0 || key != Qt::Key_Down) list_->selectRow(0);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CorePicker::ShowCores(const std::vector<const winding::CatalogueCore*>& cores) {
+  const QSignalBlocker quiet(list_);
+  shown_ = cores;
+  list_->setRowCount(static_cast<int>(cores.size()));
+  int chosenRow = -1;
+  for (int row = 0; row < static_cast<int>(cores.size()); ++row) {
+    const winding::CatalogueCore& core = *cores[row];
+    QString name = Latin(core.name);
+    if (!core.alias.empty()) name += QStringLiteral(" (%1)").arg(Latin(core.alias));
+    list_->setItem(row, 0, Cell(name, false));
+    list_->setItem(row, 1, Cell(Latin(core.family), false));
+    list_->setItem(row, 2, Cell(Figure(core.parameters.EffectiveArea), true));
+    list_->setItem(row, 3, Cell(Figure(core.parameters.WindingArea), true));
+    list_->setItem(row, 4, Cell(Figure(winding::AreaProduct(core.parameters)), true));
+    if (cores[row] == chosen_) chosenRow = row;
+  }
+  if (chosenRow >= 0) list_->selectRow(chosenRow);
+}
+
+void CorePicker::ShowSuggestions(const std::vector<const winding::CatalogueCore*>& cores, const QString& heading) {
+  heading_->setText(heading);
+  ShowCores(cores);
+  if (!cores.empty()) {
+    list_->setFocus(Qt::OtherFocusReason);
+    list_->selectRow(0);
+  }
+}
+
+void CorePicker::Choose(std::string_view name) {
+  const winding::CatalogueCore* core = winding::FindCore(name);
+  if (core && std::find(shown_.begin(), shown_.end(), core) == shown_.end()) {
+    const QSignalBlocker quiet(filter_);
+    filter_->clear();
+    heading_->clear();
+    ShowCores(winding::FilterCores(""));
+  }
+  chosen_ = core;
+  const QSignalBlocker quiet(list_);
+  list_->clearSelection();
+  for (int row = 0; row < static_cast<int>(shown_.size()); ++row) {
+    if (shown_[row] == core) list_->selectRow(row);
+  }
+}
+
+void CorePicker::TakeCurrentRow() {
+  const QList<QTableWidgetItem*> selected = list_->selectedItems();
+  if (selected.isEmpty()) return;
+  const int row = selected.front()->row();
+  if (row < 0 || row >= static_cast<int>(shown_.size()) || shown_[row] == chosen_) return;
+  chosen_ = shown_[row];
+  emit CoreChosen();
+}
+
+}  // namespace torvex

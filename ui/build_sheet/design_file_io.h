@@ -1,0 +1,17 @@
+// Reading a design file from disk for the window and the report command: its faults as one
+// message that names the file.
+#pragma once
+
+#include <variant>
+
+#include <QString>
+
+#include "design_file.h"
+
+namespace torvex {
+
+// The design the file at path holds, or the message why it holds none (cannot be read, too long,
+// not a design file, a newer version, an unknown topology).
+std::variant<DesignFile, QString> ReadDesignFileAt(const QString& path);
+
+}  // namespace torvex

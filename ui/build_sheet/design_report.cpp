@@ -1,0 +1,275 @@
+// Laying out the report: a column of headings, lines, tables and the picture, page after page.
+// Units are the device's pixels, reckoned from millimetres, so the PDF and a printer agree.
+#include "build_sheet/design_report.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "application_look.h"
+#include "atomic_save.h"
+#include "build_sheet/winding_picture.h"
+#include "material.h"
+#include "core_area.h"
+#include "core_catalogue.h"
+#include "number_text.h"
+#include "result_tooltip.h"
+#include "torvex_version.h"
+#include "wire.h"
+
+namespace torvex {
+namespace {
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString Figure(double value) { return QString::number(value, 'g', 6); }
+
+// A column of content that starts a new page when the next piece would not fit.
+class ReportFlow {
+ public:
+  ReportFlow(QPagedPaintDevice& device, QPainter& painter)
+      : device_(device), painter_(painter), mm_(device.logicalDpiY() / 25.4) {
+    const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiY());
+    width_ = page.width();
+    height_ = page.height();
+  }
+
+  double Mm(double millimetres) const { return millimetres * mm_; }
+  double Width() const { return width_; }
+
+  void SetFont(double points, bool bold = false) {
+    QFont font = WindowFont();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    painter_.setFont(font);
+  }
+
+  void Heading(const QString& text) {
+    SetFont(11, true);
+    Space(Mm(3));
+    Line(text);
+    SetFont(8.5);
+  }
+
+  // Wrapped text across the page.
+  void Paragraph(const QString& text, const QColor& colour = Qt::black) {
+    const QRectF bounds = painter_.boundingRect(QRectF(0, 0, width_, 1e6), Qt::TextWordWrap, text);
+    Reserve(bounds.height());
+    painter_.setPen(colour);
+    painter_.drawText(QRectF(0, y_, width_, bounds.height()), Qt::TextWordWrap, text);
+    painter_.setPen(Qt::black);
+    y_ += bounds.height() + Mm(0.8);
+  }
+
+  void Line(const QString& text) { Paragraph(text); }
+
+  // Rows of cells; widths are shares of the page width, numbers right-aligned.
+  void Table(const std::vector<double>& shares, const std::vector<QStringList>& rows, bool header = true) {
+    const double rowHeight = painter_.fontMetrics().height() * 1.35;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      Reserve(rowHeight);
+      QFont font = painter_.font();
+      font.setBold(header && r == 0);
+      painter_.setFont(font);
+      double x = 0;
+      for (int c = 0; c < rows[r].size() && c < static_cast<int>(shares.size()); ++c) {
+        const double w = shares[c] * width_;
+        const QRectF cell(x + Mm(0.8), y_, w - Mm(1.6), rowHeight);
+        const bool number = c > 0 && !(header && r == 0);
+        painter_.drawText(cell, Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft),
+                          painter_.fontMetrics().elidedText(rows[r][c], Qt::ElideRight, static_cast<int>(cell.width())));
+        x += w;
+      }
+      painter_.setPen(QPen(QColor(0xc0, 0xc0, 0xc0), 0));
+      painter_.drawLine(QPointF(0, y_ + rowHeight), QPointF(width_, y_ + rowHeight));
+      painter_.setPen(Qt::black);
+      y_ += rowHeight;
+      font.setBold(false);
+      painter_.setFont(font);
+    }
+    y_ += Mm(1);
+  }
+
+  void Picture(double height, const WindingPictureData& data) {
+    Reserve(height);
+    PaintWindingCrossSection(painter_, QRectF(0, y_, width_ * 0.6, height), data);
+    y_ += height + Mm(1);
+  }
+
+  void Space(double height) { y_ += height; }
+
+  // Starts a new page unless height is left on this one: a heading stays with what it heads.
+  void KeepTogether(double height) { Reserve(height); }
+
+ private:
+  void Reserve(double height) {
+    if (y_ + height <= height_ || y_ == 0) return;
+    const QFont font = painter_.font();
+    device_.newPage();
+    painter_.setFont(font);
+    y_ = 0;
+  }
+
+  QPagedPaintDevice& device_;
+  QPainter& painter_;
+  double mm_;
+  double width_ = 0;
+  double height_ = 0;
+  double y_ = 0;
+};
+
+void InputsAndResults(ReportFlow& flow, const ReportContent& content) {
+  const Topology topology = content.typed.topology;
+  const TopologyDescription& description = DescriptionOf(topology);
+  flow.Heading(QStringLiteral("已知条件 (%1)").arg(FromUtf8(description.caption)));
+  std::vector<QStringList> inputs;
+  for (int i = 0; i < kInputCount; ++i) {
+    inputs.push_back({FromUtf8(kInputs[i].caption), FromUtf8(content.file.inputs[i])});
+  }
+  flow.Table({0.55, 0.45}, inputs, false);
+
+  flow.Heading(QStringLiteral("计算结果"));
+  const SlotTexts texts = SlotTextsOf(topology, content.typed.results, content.decimalMark);
+  std::vector<QStringList> results;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const ResultSlot& s = description.resultSlots[slot];
+    if (s.kind != SlotKind::Result || !texts[slot]) continue;
+    results.push_back({FromUtf8(s.caption), FromUtf8(*texts[slot])});
+  }
+  flow.Table({0.55, 0.45}, results, false);
+}
+
+void BuildSheet(ReportFlow& flow, const ReportContent& content) {
+  flow.Heading(QStringLiteral("绕制单"));
+  if (!content.built) {
+    flow.Paragraph(QStringLiteral("未选择磁芯: 设计文件中没有绕制单。"));
+    return;
+  }
+  const BuiltDesign& built = *content.built;
+  const winding::BuildOutResult& b = built.build;
+  const winding::CoreParameters& core = built.core->parameters;
+  flow.Paragraph(QStringLiteral("磁芯 %1: Ae %2 mm2, Amin %3 mm2, le %4 mm, Ve %5 mm3, 绕线面积 %6 mm2, 平均匝长 %7 mm。材料 %8, 漆包线 %9。")
+                     .arg(FromUtf8(built.core->name), Figure(core.EffectiveArea), Figure(core.MinimumArea),
+                          Figure(core.EffectiveLength), Figure(core.EffectiveVolume), Figure(core.WindingArea),
+                          Figure(core.MeanTurnLength), FromUtf8(built.material->name),
+                          FromUtf8(winding::WireStandardName(built.choices.wireStandard))));
+  flow.Paragraph(QStringLiteral("环境温度 %1 °C, 热点温度 %2 °C。").arg(Figure(built.choices.ambientCelsius), Figure(built.choices.hotSpotCelsius)));
+  if (built.coreAreaDiffers) {
+    flow.Paragraph(QStringLiteral("注意: 绕制单按磁芯的 Ae = %1 cm2 计算, 已知条件中的磁芯截面积为 %2。")
+                       .arg(FromUtf8(built.coreAreaText), FromUtf8(content.file.inputs[winding::CoreAreaInput()])),
+                   QColor(0x9a, 0x60, 0x00));
+  }
+
+  std::vector<QStringList> rows = {{QStringLiteral("绕组"), QStringLiteral("匝数"), QStringLiteral("线径mm"),
+                                    QStringLiteral("外径mm"), QStringLiteral("股数"), QStringLiteral("Irms A"),
+                                    QStringLiteral("R20 ohm"), QStringLiteral("R热点 ohm"), QStringLiteral("铜损 W")}};
+  const auto row = [&](const QString& name, const winding::WindingBuild& w) {
+    rows.push_back({name, w.sections > 1 ? QStringLiteral("2×%1").arg(w.turns) : QString::number(w.turns),
+                    Figure(w.wire.copperDiameter), Figure(w.wire.overallDiameter), QString::number(w.strands),
+                    Figure(w.rmsCurrent), Figure(w.resistance20), Figure(w.resistanceHot), Figure(w.copperLossHot)});
+  };
+  row(QStringLiteral("初级"), b.primary);
+  for (std::size_t i = 0; i < b.secondaries.size(); ++i) {
+    row(QStringLiteral("次级%1 %2V %3A").arg(i + 1).arg(Figure(built.outputs[i].volts), Figure(built.outputs[i].amps)),
+        b.secondaries[i]);
+  }
+  flow.Table({0.19, 0.09, 0.09, 0.09, 0.07, 0.1, 0.12, 0.13, 0.12}, rows);
+
+  QStringList figures;
+  figures << QStringLiteral("磁通摆幅 ΔB %1 T, 峰值磁通 (最小截面) %2 T").arg(Figure(b.flux.swing), Figure(b.flux.peakOnMinimumArea));
+  figures << (b.saturationHot ? QStringLiteral("热点温度下的饱和磁通 %1 T").arg(Figure(*b.saturationHot))
+                              : QStringLiteral("饱和磁通: 无经核对的数据"));
+  if (b.airGap > 0) figures << QStringLiteral("气隙 %1 mm").arg(Figure(b.airGap));
+  figures << QStringLiteral("集肤深度 (20 °C) %1 mm").arg(Figure(b.skinDepth));
+  figures << (b.coreLoss.estimated ? QStringLiteral("磁芯损耗 (估算) %1 W").arg(Figure(b.coreLoss.power))
+                                   : QStringLiteral("磁芯损耗: 无法估算"));
+  figures << QStringLiteral("铜损 (热点温度) %1 W, 总损耗%2 %3 W").arg(Figure(b.copperLoss), b.coreLoss.estimated ? QStringLiteral(" (估算)") : QStringLiteral(" (仅铜损)"), Figure(b.totalLoss));
+  figures << QStringLiteral("窗口占用 %1%, 铜占绕线面积 %2").arg(QString::number(b.fit.enamelledArea / b.fit.windingArea * 100, 'f', 0), Figure(b.fit.copperFill));
+  flow.Paragraph(figures.join(QStringLiteral("; ")) + QStringLiteral("。"));
+  for (const winding::BuildWarning& warning : b.warnings) {
+    flow.Paragraph(QStringLiteral("⚠ ") + FromUtf8(WarningText(warning, content.decimalMark)), QColor(0xb0, 0, 0));
+  }
+
+  WindingPictureData picture{core, built.layout, {b.primary.turns}};
+  for (const winding::WindingBuild& secondary : b.secondaries) picture.turns.push_back(secondary.turns);
+  flow.KeepTogether(flow.Mm(95));
+  flow.Heading(QStringLiteral("绕组截面 (一侧窗口, 按比例)"));
+  flow.Picture(flow.Mm(85), picture);
+}
+
+void Sources(ReportFlow& flow) {
+  flow.Heading(QStringLiteral("数据来源"));
+  flow.SetFont(7);
+  flow.Paragraph(QStringLiteral("损耗与温升为估算值。") + FromUtf8(winding::kMaterialCredit));
+  flow.Paragraph(FromUtf8(winding::kCoreDataCredit));
+  flow.Paragraph(FromUtf8(winding::kWireCredit));
+}
+
+}  // namespace
+
+std::variant<ReportContent, QString> ReportContentOf(const DesignFile& file, char decimalMark, QDate date) {
+  ReportContent content{file, {}, std::nullopt, decimalMark, date};
+  BuiltDesignOutcome outcome = BuildDesign(file, decimalMark);
+  if (const auto* complaint = std::get_if<InputComplaint>(&outcome)) return FromUtf8(complaint->text);
+  if (const auto* failure = std::get_if<CalculationFailed>(&outcome)) return FromUtf8(failure->displayText);
+  if (const auto* problem = std::get_if<ChoiceProblem>(&outcome)) return FromUtf8(problem->message);
+  if (const auto* refusal = std::get_if<winding::BuildOutRefusal>(&outcome)) return FromUtf8(RefusalText(*refusal));
+  if (auto* none = std::get_if<NoCoreChosen>(&outcome)) {
+    content.typed = std::move(none->design);
+    return content;
+  }
+  // The main window's results are those of the typed core area, whatever core the sheet chose.
+  InputTexts texts;
+  for (int i = 0; i < kInputCount; ++i) texts[i] = file.inputs[i];
+  content.typed = std::get<DesignCalculated>(CalculateDesign(texts, *TopologyFromName(file.topology), decimalMark));
+  content.built = std::get<BuiltDesign>(std::move(outcome));
+  return content;
+}
+
+void PaintDesignReport(QPagedPaintDevice& device, const ReportContent& content) {
+  QPainter painter(&device);
+  ReportFlow flow(device, painter);
+  flow.SetFont(14, true);
+  flow.Line(QStringLiteral("开关电源变压器设计报告"));
+  flow.SetFont(8.5);
+  flow.Line(QStringLiteral("%1 · %2").arg(content.date.toString(Qt::ISODate), QStringLiteral(TORVEX_TITLE_AND_VERSION)));
+  InputsAndResults(flow, content);
+  BuildSheet(flow, content);
+  Sources(flow);
+}
+
+std::optional<QString> WriteDesignReport(const QString& path, const ReportContent& content) {
+  // Written in memory first, so that the file is either the whole report or untouched.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    writer.setTitle(QStringLiteral("开关电源变压器设计报告"));
+    writer.setCreator(QStringLiteral(TORVEX_TITLE_AND_VERSION));
+    PaintDesignReport(writer, content);
+  }
+  const QByteArray& bytes = buffer.data();
+  if (auto failure = SaveDesignFileAtomically(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    return QStringLiteral("无法写入 %1: %2").arg(path, FromUtf8(*failure));
+  }
+  return std::nullopt;
+}
+
+void PrintDesignReport(QWidget* parent, const ReportContent& content) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("打印报告"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  PaintDesignReport(printer, content);
+}
+
+}  // namespace torvex

@@ -1,0 +1,102 @@
+// The outputs table.
+#include "outputs_editor.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace torvex {
+namespace {
+
+constexpr std::string_view kColumns[] = {"volts", "amps", "drop"};
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+OutputsEditor::OutputsEditor(QWidget* parent) : QWidget(parent) {
+  table_ = new QTableWidget(0, 3, this);
+  table_->setAccessibleName(QStringLiteral("输出绕组"));
+  table_->setHorizontalHeaderLabels(
+      {QStringLiteral("电压(V)"), QStringLiteral("电流(A)"), QStringLiteral("整流压降(V)")});
+  table_->horizontalHeaderItem(2)->setToolTip(QStringLiteral("空白时按硅二极管 0.7 V; 肖特基二极管约 0.45 V"));
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setTabKeyNavigation(true);
+  add_ = new QPushButton(QStringLiteral("添加输出"), this);
+  add_->setAccessibleName(QStringLiteral("添加一路输出"));
+  remove_ = new QPushButton(QStringLiteral("删除输出"), this);
+  remove_->setAccessibleName(QStringLiteral("删除所选的输出"));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(add_);
+  buttons->addWidget(remove_);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(table_);
+  layout->addLayout(buttons);
+
+  connect(table_, &QTableWidget::cellChanged, this, &OutputsEditor::Changed);
+  connect(add_, &QPushButton::clicked, this, [this] {
+    AddRow({"5", "1", std::nullopt});
+    table_->setCurrentCell(table_->rowCount() - 1, 0);
+    table_->setFocus(Qt::OtherFocusReason);
+    emit Changed();
+  });
+  connect(remove_, &QPushButton::clicked, this, [this] {
+    if (table_->rowCount() <= 1) return;  // a transformer has at least one output
+    const int row = table_->currentRow() >= 0 ? table_->currentRow() : table_->rowCount() - 1;
+    table_->removeRow(row);
+    remove_->setEnabled(table_->rowCount() > 1);
+    emit Changed();
+  });
+  SetTexts({{"12", "1", std::nullopt}});
+}
+
+void OutputsEditor::AddRow(const DesignOutputTexts& texts) {
+  const QSignalBlocker quiet(table_);
+  const int row = table_->rowCount();
+  table_->insertRow(row);
+  table_->setItem(row, 0, new QTableWidgetItem(FromUtf8(texts.volts)));
+  table_->setItem(row, 1, new QTableWidgetItem(FromUtf8(texts.amps)));
+  table_->setItem(row, 2, new QTableWidgetItem(texts.drop ? FromUtf8(*texts.drop) : QString()));
+  remove_->setEnabled(table_->rowCount() > 1);
+}
+
+std::vector<DesignOutputTexts> OutputsEditor::Texts() const {
+  std::vector<DesignOutputTexts> outputs;
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    const auto text = [&](int column) {
+      const QTableWidgetItem* item = table_->item(row, column);
+      return item ? item->text().trimmed().toStdString() : std::string();
+    };
+    DesignOutputTexts output{text(0), text(1), std::nullopt};
+    if (std::string drop = text(2); !drop.empty()) output.drop = std::move(drop);
+    outputs.push_back(std::move(output));
+  }
+  return outputs;
+}
+
+void OutputsEditor::SetTexts(const std::vector<DesignOutputTexts>& outputs) {
+  {
+    const QSignalBlocker quiet(table_);
+    table_->setRowCount(0);
+  }
+  for (const DesignOutputTexts& output : outputs) AddRow(output);
+  if (outputs.empty()) AddRow({});
+}
+
+void OutputsEditor::FocusBox(int row, std::string_view column) {
+  int index = 0;
+  while (index < 2 && kColumns[index] != column) ++index;
+  table_->setFocus(Qt::OtherFocusReason);
+  table_->setCurrentCell(row, index);
+  table_->editItem(table_->item(row, index));
+  if (auto* box = qobject_cast<QLineEdit*>(table_->focusWidget())) box->selectAll();
+}
+
+}  // namespace torvex
