@@ -15,6 +15,7 @@
 #include "Unit2.h"
 #include "application_message_box.h"
 #include "build_sheet/build_sheet_window.h"
+#include "build_sheet/core_picker.h"
 #include "calculate_design.h"
 #include "decimal_mark_setting.h"
 #include "error_display.h"
@@ -121,7 +122,11 @@ void TForm1::OfferBuildSheet() {
 }
 
 BuildSheetWindow* TForm1::OpenBuildSheet() {
-  if (!buildSheet_) buildSheet_ = new BuildSheetWindow(*this, applicationTitle_);
+  if (!buildSheet_) {
+    buildSheet_ = new BuildSheetWindow(*this, applicationTitle_);
+    // A sheet opens on its core filter: typing a name is the quickest way to a core.
+    buildSheet_->Cores->Filter()->setFocus(Qt::OtherFocusReason);
+  }
   buildSheet_->show();
   buildSheet_->raise();
   buildSheet_->activateWindow();

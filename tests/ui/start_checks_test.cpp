@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -66,6 +67,8 @@ class StartChecksTest : public QObject {
   void AnswersOnADisplayThatDoesNotAnswer_data();
   void AnswersOnADisplayThatDoesNotAnswer();
   void QtOptionsStillStartTheWindow();
+  void WritesAReportWithoutADisplay_data();
+  void WritesAReportWithoutADisplay();
 };
 
 void StartChecksTest::DecidesFromArgumentsAndEnvironment_data() {
@@ -139,6 +142,10 @@ void StartChecksTest::AnswersWithoutADisplay_data() {
   QTest::addColumn<QString>("errors");
   QTest::newRow("--version") << QStringList{"--version"} << 0 << "^torvex 1\\.1\\n$" << "^$";
   QTest::newRow("--help") << QStringList{"--help"} << 0 << "^Usage: torvex .*--version" << "^$";
+  QTest::newRow("--report without --design")
+      << QStringList{"--report", "out.pdf"} << 64 << "^$" << "^torvex: --report needs --design FILE[^\\n]*\\n$";
+  QTest::newRow("--design without a file") << QStringList{"--design"} << 64 << "^$" << "^torvex: --design needs a file name\\n$";
+  QTest::newRow("--help wins over a usage error") << QStringList{"--report", "x", "--help"} << 0 << "^Usage: torvex " << "^$";
   QTest::newRow("no display") << QStringList{} << 1 << "^$" << "^torvex: no display: set DISPLAY or WAYLAND_DISPLAY, or run under Xvfb[^\\n]*offscreen[^\\n]*\\n$";
 }
 
@@ -193,6 +200,53 @@ void StartChecksTest::QtOptionsStillStartTheWindow() {
   QVERIFY2(!program->waitForFinished(2000), program->readAllStandardError().constData());
   program->kill();
   program->waitForFinished();
+}
+
+void StartChecksTest::WritesAReportWithoutADisplay_data() {
+  QTest::addColumn<QByteArray>("design");
+  QTest::addColumn<QString>("report");  // under the temporary folder
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("errors");  // a regular expression; FILE stands for the design's path
+  const QByteArray flybackOnEtd29 =
+      "{\"torvex-design\": 1, \"topology\": \"flyback\", \"inputs\": {\"UinMin\": \"85\", \"UinMax\": \"265\", "
+      "\"Pout\": \"50\", \"FreqKHz\": \"100\", \"CurrentDensity\": \"4\", \"FillFactor\": \"0.4\", \"DeltaB\": "
+      "\"0.2\", \"DutyMax\": \"0.45\", \"CoreArea\": \"0.5\", \"Efficiency\": \"0.8\"}, \"build\": {\"core\": "
+      "\"ETD29\", \"outputs\": [{\"volts\": \"12\", \"amps\": \"2\"}]}}";
+  QTest::newRow("design") << flybackOnEtd29 << "report.pdf" << 0 << "^$";
+  QTest::newRow("truncated file") << flybackOnEtd29.left(60) << "report.pdf" << 65 << "^torvex: FILE [^\\n]*line 1[^\\n]*\\n$";
+  QTest::newRow("complaint") << QByteArray(flybackOnEtd29).replace("\"0.45\"", "\"0.51\"") << "report.pdf" << 65
+                             << "^torvex: FILE: [^\\n]*\\n$";
+  QTest::newRow("unwritable report") << flybackOnEtd29 << "missing/report.pdf" << 73 << "^torvex: [^\\n]*missing/report.pdf";
+}
+
+// The report is drawn without any display, and a bad design leaves no file behind.
+void StartChecksTest::WritesAReportWithoutADisplay() {
+  QFETCH(QByteArray, design);
+  QFETCH(QString, report);
+  QFETCH(int, status);
+  QFETCH(QString, errors);
+  QTemporaryDir folder;
+  const QString designPath = folder.filePath(QStringLiteral("design.json"));
+  QFile file(designPath);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(design);
+  file.close();
+  const QString reportPath = folder.filePath(report);
+  const std::unique_ptr<QProcess> program(
+      StartWithoutDisplay({QStringLiteral("--design"), designPath, QStringLiteral("--report"), reportPath}));
+  QVERIFY(program->waitForFinished(30000));
+  QCOMPARE(program->exitCode(), status);
+  const QString err = QString::fromUtf8(program->readAllStandardError());
+  QVERIFY2(QRegularExpression(QString(errors).replace(QStringLiteral("FILE"), QRegularExpression::escape(designPath)))
+               .match(err)
+               .hasMatch(),
+           qPrintable(err));
+  QFile pdf(reportPath);
+  QCOMPARE(pdf.exists(), status == 0);
+  if (status == 0) {
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+  }
 }
 
 QTEST_GUILESS_MAIN(StartChecksTest)

@@ -29,6 +29,7 @@
 #include "material.h"
 #include "number_text.h"
 #include "radio_group.h"
+#include "window_placement.h"
 #include "suggest_cores.h"
 #include "wire.h"
 
@@ -75,7 +76,7 @@ std::string WithMark(std::string text, std::optional<char> from, char to) {
 BuildSheetWindow::BuildSheetWindow(TForm1& mainWindow, QString applicationTitle)
     : QWidget(&mainWindow, Qt::Window), main_(mainWindow), applicationTitle_(std::move(applicationTitle)) {
   setObjectName(QStringLiteral("BuildSheet"));
-  setWindowTitle(QStringLiteral("绕制单 - %1").arg(applicationTitle_));
+  setWindowTitle(QStringLiteral("绕制单 - %1").arg(mainWindow.windowTitle()));
   setAccessibleName(QStringLiteral("绕制单"));
 
   StatusLabel = new QLabel(this);
@@ -94,6 +95,7 @@ BuildSheetWindow::BuildSheetWindow(TForm1& mainWindow, QString applicationTitle)
   splitter->addWidget(BuildChoices());
   splitter->addWidget(BuildFigures());
   splitter->setStretchFactor(1, 1);
+  splitter->setSizes({430, 620});
 
   OpenButton = new QPushButton(QStringLiteral("打开"), this);
   OpenButton->setAccessibleName(QStringLiteral("打开设计文件"));
@@ -125,7 +127,8 @@ BuildSheetWindow::BuildSheetWindow(TForm1& mainWindow, QString applicationTitle)
   // A calculation in the main window, whatever it finds, is what the sheet follows.
   connect(main_.Button1, &QPushButton::clicked, this, &BuildSheetWindow::Recalculate);
 
-  resize(1100, 720);
+  resize(1060, 700);
+  PlaceCentred(this);
   Recalculate();
 }
 
@@ -192,6 +195,7 @@ QWidget* BuildSheetWindow::BuildFigures() {
   WindingTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   WindingTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   WindingTable->setTabKeyNavigation(false);
+  WindingTable->verticalHeader()->setDefaultSectionSize(WindingTable->fontMetrics().height() + 6);
   auto* windingLayout = new QVBoxLayout(windingGroup);
   windingLayout->addWidget(WindingTable);
 

@@ -24,7 +24,7 @@ OutputsEditor::OutputsEditor(QWidget* parent) : QWidget(parent) {
       {QStringLiteral("电压(V)"), QStringLiteral("电流(A)"), QStringLiteral("整流压降(V)")});
   table_->horizontalHeaderItem(2)->setToolTip(QStringLiteral("空白时按硅二极管 0.7 V; 肖特基二极管约 0.45 V"));
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   table_->setTabKeyNavigation(true);
   add_ = new QPushButton(QStringLiteral("添加输出"), this);
   add_->setAccessibleName(QStringLiteral("添加一路输出"));

@@ -1,0 +1,311 @@
+// The build sheet on the real windows: reached from the main window, following its calculations
+// and its complaints, choosing a core by typing, outputs that change the fit, taking the core's Ae
+// into the main window, and designs saved, opened and reported.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "build_sheet/build_sheet_window.h"
+#include "build_sheet/core_picker.h"
+#include "build_sheet/fit_bar.h"
+#include "build_sheet/outputs_editor.h"
+#include "build_sheet/winding_picture.h"
+#include "core_area.h"
+#include "started_form.h"
+#include "ui_test_main.h"
+
+using namespace torvex;
+using namespace torvex::testing;
+
+namespace {
+
+// The flyback example typed and calculated, then the sheet opened on it.
+struct SheetOnExample {
+  SheetOnExample() {
+    TypeInputs(*started, kFlybackExample);
+    Click(started->Button1);
+    sheet = started->OpenBuildSheet();
+  }
+  StartedForm started;
+  BuildSheetWindow* sheet = nullptr;
+};
+
+void ChooseByTyping(BuildSheetWindow& sheet, const QString& name) {
+  QLineEdit* filter = sheet.Cores->Filter();
+  filter->setFocus();
+  QTest::keyClicks(filter, name);
+  QTest::keyClick(filter, Qt::Key_Return);
+}
+
+const BuiltDesign& Built(const BuildSheetWindow& sheet) {
+  static const BuiltDesign none{};
+  const auto* built = std::get_if<BuiltDesign>(&sheet.Outcome());
+  if (!built) qWarning("the sheet holds no build-out: outcome %d", static_cast<int>(sheet.Outcome().index()));
+  return built ? *built : none;
+}
+
+void SetCell(QTableWidget* table, int row, int column, const QString& text) {
+  table->item(row, column)->setText(text);
+}
+
+}  // namespace
+
+class BuildSheetTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void IsOfferedWithoutMovingTheMainWindow();
+  void TypingFiltersTheCoresAndEnterChoosesOne();
+  void ShowsTheMainWindowsComplaintAndGoesBackToItsBox();
+  void FollowsACalculationInTheMainWindow();
+  void OutputsChangeTheWindingsAndTheFit();
+  void CoreAreaIsTakenOnlyWhenTheUserAgrees_data();
+  void CoreAreaIsTakenOnlyWhenTheUserAgrees();
+  void SuggestionsFitAndComeSmallestFirst();
+  void SavedDesignOpensIntoBothWindows();
+  void DamagedFileChangesNothing_data();
+  void DamagedFileChangesNothing();
+  void ReportIsAWholePdfOrNothing();
+};
+
+void BuildSheetTest::IsOfferedWithoutMovingTheMainWindow() {
+  StartedForm started;
+  const QRect panel = started->GroupBox2->geometry();
+  QAction* action = nullptr;
+  for (QAction* candidate : started->actions()) {
+    if (candidate->text() == QStringLiteral("绕制单…")) action = candidate;
+  }
+  QVERIFY(action);
+  QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+  QVERIFY(started->GroupBox2->toolTip().contains(QStringLiteral("Ctrl+B")));
+  QVERIFY(started->GroupBox2->toolTip().contains(QStringLiteral("右键")));
+
+  QTest::keyClick(started.form.get(), Qt::Key_B, Qt::ControlModifier);
+  auto* sheet = started->findChild<BuildSheetWindow*>();
+  QVERIFY(sheet);
+  QVERIFY(sheet->isVisible());
+  QVERIFY(sheet->isWindow());
+  QCOMPARE(started->GroupBox2->geometry(), panel);
+  // Once made, the same sheet comes back.
+  QCOMPARE(started->OpenBuildSheet(), sheet);
+}
+
+void BuildSheetTest::TypingFiltersTheCoresAndEnterChoosesOne() {
+  SheetOnExample on;
+  QTableWidget* list = on.sheet->Cores->List();
+  QTest::keyClicks(on.sheet->Cores->Filter(), QStringLiteral("etd"));
+  QVERIFY(list->rowCount() > 1);
+  for (int row = 0; row < list->rowCount(); ++row) QCOMPARE(list->item(row, 1)->text(), QStringLiteral("ETD"));
+
+  on.sheet->Cores->Filter()->clear();
+  ChooseByTyping(*on.sheet, QStringLiteral("etd29"));
+  QCOMPARE(list->rowCount(), 1);
+  QVERIFY(on.sheet->Cores->Chosen());
+  QCOMPARE(QString::fromUtf8(on.sheet->Cores->Chosen()->name.data()).left(12), QStringLiteral("ETD 29/16/10"));
+  QCOMPARE(on.sheet->WindingTable->rowCount(), 2);  // the primary and the one output
+  QVERIFY(on.sheet->Fit->value() > 0);
+  QVERIFY(!on.sheet->Picture->accessibleDescription().isEmpty());
+}
+
+void BuildSheetTest::ShowsTheMainWindowsComplaintAndGoesBackToItsBox() {
+  SheetOnExample on;
+  ChooseByTyping(*on.sheet, QStringLiteral("etd29"));
+  QVERIFY(on.sheet->WindingTable->rowCount() > 0);
+
+  on.started->Edit(8)->setText(QStringLiteral("0.51"));  // duty above its bound
+  on.started.answerer.AnswerWithKey(Qt::Key_Return);
+  Click(on.started->Button1);
+  QCOMPARE(on.sheet->StatusLabel->text(), QStringLiteral("你输入的最大占空比有误,请重新输入"));
+  QCOMPARE(on.sheet->WindingTable->rowCount(), 0);  // the complaint and nothing else
+  QVERIFY(on.sheet->CoreFigures->text().isEmpty());
+  QVERIFY(!on.sheet->ReportButton->isEnabled());
+  QVERIFY(on.sheet->GoBackButton->isVisibleTo(on.sheet));
+
+  on.started->Edit(1)->setFocus();
+  Click(on.sheet->GoBackButton);
+  QTRY_COMPARE(QApplication::focusWidget(), on.started->Edit(8));
+  QCOMPARE(on.started->Edit(8)->selectedText(), QStringLiteral("0.51"));
+}
+
+void BuildSheetTest::FollowsACalculationInTheMainWindow() {
+  SheetOnExample on;
+  ChooseByTyping(*on.sheet, QStringLiteral("etd29"));
+  const double current = Built(*on.sheet).build.primary.rmsCurrent;
+  on.started->Edit(3)->setText(QStringLiteral("60"));
+  // Typing alone is no calculation: the sheet keeps what it showed.
+  QCOMPARE(Built(*on.sheet).build.primary.rmsCurrent, current);
+  Click(on.started->Button1);
+  QVERIFY(Built(*on.sheet).build.primary.rmsCurrent > current);
+  QCOMPARE(Built(*on.sheet).design.inputs.Pout, 60.0);
+}
+
+void BuildSheetTest::OutputsChangeTheWindingsAndTheFit() {
+  SheetOnExample on;
+  ChooseByTyping(*on.sheet, QStringLiteral("etd29"));
+  OutputsEditor* outputs = on.sheet->Outputs;
+  Click(outputs->AddButton());
+  QCOMPARE(outputs->Table()->rowCount(), 2);
+  QCOMPARE(on.sheet->WindingTable->rowCount(), 3);
+  const int fitBefore = on.sheet->Fit->value();
+
+  // A current far beyond the design's power needs more copper than the window holds.
+  SetCell(outputs->Table(), 0, 1, QStringLiteral("40"));
+  const BuiltDesign& built = Built(*on.sheet);
+  QVERIFY(!built.build.fit.fits);
+  QCOMPARE(on.sheet->Fit->value(), 100);
+  QVERIFY(on.sheet->Fit->format().chopped(1).toInt() > 100);
+  QVERIFY(on.sheet->Fit->styleSheet().contains(QStringLiteral("#d03030")));
+  QVERIFY(on.sheet->Warnings->text().contains(QStringLiteral("绕不下")));
+  QVERIFY(fitBefore < 100);
+
+  // A row removed goes from the windings; the last row cannot go.
+  outputs->Table()->setCurrentCell(1, 0);
+  Click(outputs->RemoveButton());
+  Click(outputs->RemoveButton());
+  QCOMPARE(outputs->Table()->rowCount(), 1);
+  QVERIFY(!outputs->RemoveButton()->isEnabled());
+
+  SetCell(outputs->Table(), 0, 1, QStringLiteral("two"));
+  QVERIFY(std::holds_alternative<ChoiceProblem>(on.sheet->Outcome()));
+  QVERIFY(on.sheet->StatusLabel->text().contains(QStringLiteral("第1路输出的电流")));
+  QCOMPARE(outputs->Table()->item(0, 1)->text(), QStringLiteral("two"));  // the text stays
+}
+
+void BuildSheetTest::CoreAreaIsTakenOnlyWhenTheUserAgrees_data() {
+  QTest::addColumn<bool>("agree");
+  QTest::newRow("yes") << true;
+  QTest::newRow("no") << false;
+}
+
+void BuildSheetTest::CoreAreaIsTakenOnlyWhenTheUserAgrees() {
+  QFETCH(bool, agree);
+  SheetOnExample on;
+  ChooseByTyping(*on.sheet, QStringLiteral("etd29"));
+  const int box = winding::CoreAreaInput() + 1;
+  const QString typed = on.started->Edit(box)->text();
+  const QString coreArea = QString::fromStdString(Built(*on.sheet).coreAreaText);
+  QVERIFY(Built(*on.sheet).coreAreaDiffers);
+  QVERIFY(on.sheet->TakeAeButton->isVisibleTo(on.sheet));
+
+  on.started.answerer.AnswerWithClick(agree ? QMessageBox::Yes : QMessageBox::No);
+  Click(on.sheet->TakeAeButton);
+  QCOMPARE(on.started.answerer.Pending(), 0);
+  QCOMPARE(on.started->Edit(box)->text(), agree ? coreArea : typed);
+  QCOMPARE(Built(*on.sheet).coreAreaDiffers, !agree);
+  if (agree) {
+    // The main window calculated with it: its turns are the sheet's design's.
+    const DesignCalculated& design = Built(*on.sheet).design;
+    const SlotTexts texts = SlotTextsOf(design.topology, design.results, '.');
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      if (texts[slot]) QCOMPARE(on.started->Edit(11 + slot)->text(), QString::fromStdString(*texts[slot]));
+    }
+  }
+}
+
+void BuildSheetTest::SuggestionsFitAndComeSmallestFirst() {
+  SheetOnExample on;
+  Click(on.sheet->SuggestButton);
+  QTableWidget* list = on.sheet->Cores->List();
+  QVERIFY(list->rowCount() >= 1);
+  QVERIFY(list->rowCount() <= 5);
+  double previous = 0;
+  for (int row = 0; row < list->rowCount(); ++row) {
+    const double areaProduct = list->item(row, 4)->text().toDouble();
+    QVERIFY(areaProduct >= previous);
+    previous = areaProduct;
+  }
+  // The first is chosen, and it fits.
+  QVERIFY(Built(*on.sheet).build.fit.fits);
+  QCOMPARE(list->item(0, 0)->isSelected(), true);
+}
+
+void BuildSheetTest::SavedDesignOpensIntoBothWindows() {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("design.torvex.json"));
+  DesignFile saved;
+  {
+    SheetOnExample on;
+    ChooseByTyping(*on.sheet, QStringLiteral("etd34"));
+    Click(on.sheet->Outputs->AddButton());
+    on.sheet->MaterialBox->setCurrentIndex(on.sheet->MaterialBox->findData(QStringLiteral("3C90")));
+    on.sheet->WireBox->setCurrentIndex(1);
+    on.sheet->AmbientBox->setText(QStringLiteral("40"));
+    QVERIFY(std::holds_alternative<BuiltDesign>(on.sheet->Outcome()));
+    saved = on.sheet->CurrentDesign();
+    QCOMPARE(on.sheet->SaveFile(path), std::nullopt);
+  }
+  StartedForm started;
+  ChooseItem(*started, 2);
+  BuildSheetWindow* sheet = started->OpenBuildSheet();
+  QCOMPARE(sheet->OpenFile(path), std::nullopt);
+  QCOMPARE(sheet->CurrentDesign(), saved);
+  QCOMPARE(started->RadioGroup1->ItemIndex(), 0);
+  for (int box = 1; box <= 10; ++box) QCOMPARE(started->Edit(box)->text(), FromUtf8(kFlybackExample[box - 1]));
+  // Opening calculates: the main window shows the example's results.
+  QCOMPARE(ResultTexts(*started).mid(0, 13), ResultsOf(examples::kFlyback, QString()).mid(0, 13));
+  QCOMPARE(Built(*sheet).build.secondaries.size(), 2u);
+  QCOMPARE(QString::fromUtf8(Built(*sheet).material->name.data(), Built(*sheet).material->name.size()), QStringLiteral("3C90"));
+}
+
+void BuildSheetTest::DamagedFileChangesNothing_data() {
+  QTest::addColumn<QByteArray>("contents");
+  QTest::addColumn<QString>("says");
+  QTest::newRow("truncated") << QByteArray("{\"torvex-design\": 1, \"topology\": \"forward\", \"inp") << QStringLiteral("line 1");
+  QTest::newRow("foreign") << QByteArray("<html></html>") << QStringLiteral("不是可用的设计文件");
+  QTest::newRow("newer") << QByteArray("{\"torvex-design\": 99}") << QStringLiteral("torvex-design");
+  QTest::newRow("empty") << QByteArray() << QStringLiteral("不是可用的设计文件");
+  QTest::newRow("unknown core")
+      << QByteArray("{\"topology\":\"forward\",\"inputs\":{\"UinMin\":\"1\",\"UinMax\":\"2\",\"Pout\":\"3\",\"FreqKHz\":"
+                    "\"4\",\"CurrentDensity\":\"5\",\"FillFactor\":\"6\",\"DeltaB\":\"7\",\"DutyMax\":\"8\",\"CoreArea\":"
+                    "\"9\",\"Efficiency\":\"10\"},\"build\":{\"core\":\"PQ 99\",\"outputs\":[{\"volts\":\"5\",\"amps\":\"1\"}]}}")
+      << QStringLiteral("PQ 99");
+}
+
+void BuildSheetTest::DamagedFileChangesNothing() {
+  QFETCH(QByteArray, contents);
+  QFETCH(QString, says);
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("bad.json"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(contents);
+  file.close();
+
+  SheetOnExample on;
+  ChooseByTyping(*on.sheet, QStringLiteral("etd29"));
+  const DesignFile before = on.sheet->CurrentDesign();
+  const QStringList results = ResultTexts(*on.started);
+  const std::optional<QString> message = on.sheet->OpenFile(path);
+  QVERIFY(message);
+  QVERIFY2(message->contains(says), qPrintable(*message));
+  QCOMPARE(on.sheet->CurrentDesign(), before);
+  QCOMPARE(ResultTexts(*on.started), results);
+}
+
+void BuildSheetTest::ReportIsAWholePdfOrNothing() {
+  QTemporaryDir folder;
+  SheetOnExample on;
+  ChooseByTyping(*on.sheet, QStringLiteral("etd29"));
+  const QString path = folder.filePath(QStringLiteral("report.pdf"));
+  QCOMPARE(on.sheet->ExportReport(path), std::nullopt);
+  QFile pdf(path);
+  QVERIFY(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  QVERIFY(bytes.startsWith("%PDF-"));
+  QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+
+  const QString nowhere = folder.filePath(QStringLiteral("missing/report.pdf"));
+  const std::optional<QString> message = on.sheet->ExportReport(nowhere);
+  QVERIFY(message);
+  QVERIFY(message->contains(nowhere));
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+}
+
+TORVEX_UI_TEST_MAIN(BuildSheetTest)
+#include "build_sheet_test.moc"
