@@ -16,6 +16,7 @@ packages=(
   locales  # the command-line tests build a decimal-comma locale with localedef
   help2man dpkg-dev  # the manual page of torvex-calc; dpkg-shlibdeps for the package's dependencies
   desktop-file-utils appstream lintian man-db bash-completion  # the checks of the install and the package
+  poppler-utils  # the report's pages as pictures and text, for the screenshots and its tests
 )
 
 missing=()

@@ -1,17 +1,22 @@
 // Writes PNG pictures of the real windows for a reviewer: the start-up notice, the main window
 // in each topology after a worked example, results too long for their boxes, a topology chosen
 // with the arrow keys, a complaint, the error display, one for a long text, the exit question
-// and the About window. Usage: torvex_screenshots OUTPUT_FOLDER
+// and the About window; the build sheet on a worked example, with a window too full and with
+// the main window's complaint, and its report as a PDF. Usage: torvex_screenshots OUTPUT_FOLDER
 #include <cstdio>
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "build_sheet/build_sheet_window.h"
+#include "build_sheet/core_picker.h"
+#include "build_sheet/outputs_editor.h"
 #include "application_identity.h"
 #include "application_look.h"
 #include "started_form.h"
@@ -123,5 +128,29 @@ int main(int argc, char** argv) {
   } else {
     ok = false;
   }
+
+  // The build sheet: the flyback example on an ETD 29 with a second output, then one output's
+  // current far too high for the window, then the main window's complaint.
+  torvex::testing::ChooseItem(form, 0);
+  TypeInputs(form, torvex::testing::kFlybackExample);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  torvex::BuildSheetWindow* sheet = form.OpenBuildSheet();
+  sheet->resize(1060, 700);  // its size on a desktop, larger than the offscreen screen
+  QTest::keyClicks(sheet->Cores->Filter(), QStringLiteral("etd29"));
+  QTest::keyClick(sheet->Cores->Filter(), Qt::Key_Return);
+  QTest::mouseClick(sheet->Outputs->AddButton(), Qt::LeftButton);
+  QTest::qWait(50);
+  ok &= Save(sheet->grab(), folder, "build-sheet.png");
+  const auto report = sheet->ExportReport(folder.filePath(QStringLiteral("report.pdf")));
+  std::printf("%s %s\n", report ? "FAILED" : "wrote", qPrintable(folder.filePath(QStringLiteral("report.pdf"))));
+  ok &= !report;
+  sheet->Outputs->Table()->item(0, 1)->setText(QStringLiteral("40"));
+  QTest::qWait(50);
+  ok &= Save(sheet->grab(), folder, "build-sheet-overfull.png");
+  form.Edit(8)->setText(QStringLiteral("0.51"));
+  answerer.AnswerWithKey(Qt::Key_Return);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  QTest::qWait(50);
+  ok &= Save(sheet->grab(), folder, "build-sheet-complaint.png");
   return ok ? 0 : 1;
 }
