@@ -1,6 +1,8 @@
 // What the program does before it has a window: answers --help and --version on standard
 // output, says in one line that no display is there or that its X server does not answer, and
 // otherwise starts as before.
+#include <vector>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -62,6 +64,8 @@ class StartChecksTest : public QObject {
  private slots:
   void DecidesFromArgumentsAndEnvironment_data();
   void DecidesFromArgumentsAndEnvironment();
+  void PlatformsWithoutADisplayAskNoXServer_data();
+  void PlatformsWithoutADisplayAskNoXServer();
   void AnswersWithoutADisplay_data();
   void AnswersWithoutADisplay();
   void AnswersOnADisplayThatDoesNotAnswer_data();
@@ -133,6 +137,40 @@ void StartChecksTest::DecidesFromArgumentsAndEnvironment() {
   if (!asked.isEmpty()) QCOMPARE(asked.front(), display);
   if (action == StartAction::PrintHelp || action == StartAction::PrintVersion) QVERIFY(asked.isEmpty());
   if (action == StartAction::DisplayNotAnswering) QCOMPARE(asked.size(), 1);
+}
+
+void StartChecksTest::PlatformsWithoutADisplayAskNoXServer_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("qpaPlatform");
+  QTest::newRow("offscreen") << QStringList{} << "offscreen";
+  QTest::newRow("minimal") << QStringList{} << "minimal";
+  QTest::newRow("offscreen with options") << QStringList{} << "offscreen:enable_fonts";
+  QTest::newRow("offscreen before xcb in a list") << QStringList{} << "offscreen;xcb";
+  QTest::newRow("-platform offscreen over xcb") << QStringList{"-platform", "offscreen"} << "xcb";
+  QTest::newRow("--platform minimal over xcb") << QStringList{"--platform", "minimal"} << "xcb";
+}
+
+// Tests and the start-up benchmark run offscreen with DISPLAY often still set. A platform that
+// needs no display starts without anyone being asked: connecting to an X server would only add
+// a round trip, or a long wait on a remote one, before the window.
+void StartChecksTest::PlatformsWithoutADisplayAskNoXServer() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, qpaPlatform);
+  std::vector<QByteArray> bytes{"torvex"};
+  for (const QString& argument : arguments) bytes.push_back(argument.toUtf8());
+  std::vector<const char*> args;
+  for (const QByteArray& argument : bytes) args.push_back(argument.constData());
+  const QByteArray platform = qpaPlatform.toUtf8();
+  for (const char* display : {":0", ":97"}) {
+    int asked = 0;
+    const auto answers = [&asked](std::string_view) {
+      ++asked;
+      return true;
+    };
+    const DisplayEnvironment environment{platform.constData(), display, nullptr};
+    QCOMPARE(DecideStart(args, environment, answers), StartAction::RunWindow);
+    QCOMPARE(asked, 0);
+  }
 }
 
 void StartChecksTest::AnswersWithoutADisplay_data() {
