@@ -46,4 +46,16 @@ FormulaTexts ExpandFormula(std::string_view expression, std::span<const FormulaT
   return texts;
 }
 
+std::string InlineFormula(std::string_view expression, std::string_view placeholder, std::string_view formula) {
+  std::string named(1, '{');
+  named.append(placeholder).push_back('}');
+  std::string bracketed(1, '(');
+  bracketed.append(formula).push_back(')');
+  std::string inlined(expression);
+  for (std::size_t at = inlined.find(named); at != std::string::npos; at = inlined.find(named, at + bracketed.size())) {
+    inlined.replace(at, named.size(), bracketed);
+  }
+  return inlined;
+}
+
 }  // namespace torvex

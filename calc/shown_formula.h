@@ -50,4 +50,8 @@ struct FormulaTexts {
 // open, is a fault of the program's own templates and raises std::logic_error.
 FormulaTexts ExpandFormula(std::string_view expression, std::span<const FormulaTerm> terms, char decimalMark);
 
+// The template with each {placeholder} replaced by formula in brackets: a formula written in
+// terms of another's result then shows that one's symbols and numbers instead.
+std::string InlineFormula(std::string_view expression, std::string_view placeholder, std::string_view formula);
+
 }  // namespace torvex

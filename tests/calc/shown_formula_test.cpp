@@ -55,6 +55,13 @@ TEST(Expansion, RejectsTemplatesItCannotFill) {
   EXPECT_THROW(ExpandFormula("{UinMin × 1.35", kVoltage, '.'), std::logic_error);
 }
 
+// A formula written in terms of another's result shows that one's formula in its place, each time.
+TEST(Expansion, InlinesAFormulaInBrackets) {
+  EXPECT_EQ(InlineFormula("⌈{Need} ÷ {Strand}⌉ + {Strand}", "Strand", "{Pi} ÷ 4 × {d}²"),
+            "⌈{Need} ÷ ({Pi} ÷ 4 × {d}²)⌉ + ({Pi} ÷ 4 × {d}²)");
+  EXPECT_EQ(InlineFormula("{Strands} × 2", "Strand", "{Pi}"), "{Strands} × 2");
+}
+
 // The reader the formula tests check with: if it were wrong, they would compare with nonsense.
 struct ReadingCase {
   std::string name;
