@@ -5,6 +5,19 @@
 
 namespace torvex {
 
+// The formulas below as a report writes them; see kFlybackFormulas.
+constexpr std::array<ResultFormula, 8> kBridgeFormulas{{
+    {&DesignResults::UdcMin, "{UinMin} × 1.2"},
+    {&DesignResults::UdcMax, "{UinMax} × 1.35"},
+    {&DesignResults::FluxPeak, "{UdcMax} × {DeltaB} ÷ {UdcMin}"},
+    {&DesignResults::RmsCurrent, "{Pout} ÷ (√(2 × {DutyMax}) × {UdcMin}) ÷ {Efficiency}"},
+    {&DesignResults::CoreConstant,
+     "√(2 × {DutyMax}) × 0.05 × {Pout} ÷ ({FreqKHz} × {DeltaB} × {CurrentDensity} × {FillFactor})"},
+    {&DesignResults::Turns, "5 × {UdcMin} × {DutyMax} ÷ ({FreqKHz} × {DeltaB} × {CoreArea})"},
+    {&DesignResults::WireArea, "{RmsCurrent} ÷ {CurrentDensity}"},
+    {&DesignResults::WireDiameter, "√(4 × {WireArea} ÷ 3.1416)"},
+}};
+
 DesignResults BridgeResults(const DesignInputs& in) {
   DesignResults r;
   r.UdcMin = Store(Extended(in.UinMin) * 1.2);

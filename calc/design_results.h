@@ -26,6 +26,13 @@ struct DesignResults {
 
 using ResultField = double DesignResults::*;
 
+// A result and the formula that computes it, as a template for ExpandFormula (shown_formula.h)
+// whose placeholders are the names of the inputs (kInputs) and results (kResultColumns).
+struct ResultFormula {
+  ResultField result;
+  std::string_view expression;
+};
+
 struct ResultColumn {
   std::string_view name;  // as reports and CSV headers name it
   std::string_view unit;

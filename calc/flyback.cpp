@@ -6,6 +6,25 @@
 
 namespace torvex {
 
+// The formulas below as a report writes them with the user's numbers. The evaluation keeps its
+// own grouping for precision; a test evaluates each row with the shown numbers and compares it
+// with the result, so the two cannot part.
+constexpr std::array<ResultFormula, 13> kFlybackFormulas{{
+    {&DesignResults::UdcMin, "{UinMin} × 1.15"},
+    {&DesignResults::UdcMax, "{UinMax} × 1.35"},
+    {&DesignResults::PeakCurrent, "2.2 × {Pout} ÷ ({UinMin} × {DutyMax})"},
+    {&DesignResults::RmsCurrent, "√{DutyMax} × 0.7 × {PeakCurrent}"},
+    {&DesignResults::TonMax, "1000 × {DutyMax} ÷ {FreqKHz}"},
+    {&DesignResults::Period, "1000 ÷ {FreqKHz}"},
+    {&DesignResults::CoreConstant, "0.16 × {Pout} ÷ ({FreqKHz} × {DeltaB} × {CurrentDensity} × {FillFactor})"},
+    {&DesignResults::WindowArea, "1.5 × {CoreConstant} ÷ {CoreArea}"},
+    {&DesignResults::Turns, "{UdcMin} × {TonMax} ÷ (100 × {DeltaB} × {CoreArea})"},
+    {&DesignResults::AirGap, "0.0012556 × {Turns} × {PeakCurrent} ÷ {DeltaB}"},
+    {&DesignResults::Inductance, "{UdcMin} × {TonMax} ÷ {PeakCurrent}"},
+    {&DesignResults::WireArea, "0.4 × {PeakCurrent} ÷ {CurrentDensity}"},
+    {&DesignResults::WireDiameter, "√(4 × {WireArea} ÷ 3.1416)"},
+}};
+
 DesignResults FlybackResults(const DesignInputs& in) {
   DesignResults r;
   r.UdcMin = Store(Extended(in.UinMin) * 1.15);

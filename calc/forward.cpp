@@ -5,6 +5,20 @@
 
 namespace torvex {
 
+// The formulas below as a report writes them; see kFlybackFormulas.
+constexpr std::array<ResultFormula, 9> kForwardFormulas{{
+    {&DesignResults::UdcMin, "{UinMin} × 1.2"},
+    {&DesignResults::UdcMax, "{UinMax} × 1.35"},
+    {&DesignResults::FluxPeak, "{UdcMax} × {DeltaB} ÷ {UdcMin}"},
+    {&DesignResults::PeakCurrent, "1.1 × {Pout} ÷ ({UdcMin} × {DutyMax} × {Efficiency})"},
+    {&DesignResults::RmsCurrent, "√{DutyMax} × {PeakCurrent}"},
+    {&DesignResults::CoreConstant,
+     "√{DutyMax} × 0.2 × {Pout} ÷ ({FreqKHz} × {DeltaB} × {CurrentDensity} × {FillFactor} × {Efficiency})"},
+    {&DesignResults::Turns, "10 × {UdcMin} × {DutyMax} ÷ ({FreqKHz} × {DeltaB} × {CoreArea})"},
+    {&DesignResults::WireArea, "√{DutyMax} × {PeakCurrent} ÷ {CurrentDensity}"},
+    {&DesignResults::WireDiameter, "√(4 × {WireArea} ÷ 3.1416)"},
+}};
+
 DesignResults ForwardResults(const DesignInputs& in) {
   DesignResults r;
   r.UdcMin = Store(Extended(in.UinMin) * 1.2);

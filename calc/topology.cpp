@@ -54,9 +54,10 @@ constexpr std::array<bool, kResultCount> ComputedColumns(const ResultSlots& slot
 }
 
 constexpr TopologyDescription Describe(Topology topology, std::string_view name, std::string_view caption,
-                                       DesignResults (*results)(const DesignInputs&), const ResultSlots& slots,
+                                       DesignResults (*results)(const DesignInputs&),
+                                       std::span<const ResultFormula> formulas, const ResultSlots& slots,
                                        PeakFluxSource peakFlux) {
-  return {topology, name, caption, results, slots, peakFlux, ComputedColumns(slots)};
+  return {topology, name, caption, results, formulas, slots, peakFlux, ComputedColumns(slots)};
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ constexpr std::array<std::string_view, kSlotCount> kSlotHints{
 };
 
 constexpr std::array<TopologyDescription, kTopologyCount> kTopologies{{
-    Describe(Topology::Flyback, "flyback", "反激", FlybackResults,
+    Describe(Topology::Flyback, "flyback", "反激", FlybackResults, kFlybackFormulas,
              {{
                  Shows(kUdcMin),
                  Shows(kUdcMax),
@@ -86,7 +87,7 @@ constexpr std::array<TopologyDescription, kTopologyCount> kTopologies{{
              }},
              // A flyback core starts each cycle from zero flux, so the entered swing is its peak.
              Entered(&DesignInputs::DeltaB)),
-    Describe(Topology::Forward, "forward", "正激", ForwardResults,
+    Describe(Topology::Forward, "forward", "正激", ForwardResults, kForwardFormulas,
              {{
                  Shows(kUdcMin),
                  Shows(kUdcMax),
@@ -104,7 +105,7 @@ constexpr std::array<TopologyDescription, kTopologyCount> kTopologies{{
                  kHidden,
              }},
              Computed(&R::FluxPeak)),
-    Describe(Topology::Bridge, "bridge", "桥式", BridgeResults,
+    Describe(Topology::Bridge, "bridge", "桥式", BridgeResults, kBridgeFormulas,
              {{
                  Shows(kUdcMin),
                  Shows(kUdcMax),

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,7 @@ struct TopologyDescription {
   std::string_view name;     // on the command line and in CSV and JSON
   std::string_view caption;  // the selector's item (UTF-8)
   DesignResults (*results)(const DesignInputs&);
+  std::span<const ResultFormula> formulas;  // how results computes each result, for reports
   ResultSlots resultSlots;  // slot 1 (Edit11) first
   PeakFluxSource peakFlux;  // what a saturation check compares with the core's limit
   // Derived from the slots: whether each named result of kResultColumns is computed.

@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "copper.h"
 #include "core_loss.h"
+#include "formula_templates.h"
 #include "topology_relations.h"
 #include "wire_choice.h"
 
@@ -51,6 +53,19 @@ std::optional<BuildOutRefusal> RefusalOf(const CoreParameters& core, const Build
   }
   return std::nullopt;
 }
+
+}  // namespace
+
+// The formulas of Resistance, Winding and EstimateCoreLoss below.
+constexpr std::string_view kResistanceFormula =
+    "{WholeTurns} × ({MeanTurnLength} × 0.001) × {Resistivity} ÷ ({CopperArea} × 1E-6)";
+constexpr std::string_view kNeededAreaFormula = "{WindingRms} ÷ {CurrentDensity}";
+constexpr std::string_view kCopperAreaFormula = "{Strands} × {StrandArea}";
+constexpr std::string_view kEnamelledAreaFormula = "{Sections} × {WholeTurns} × {Strands} × {OverallDiameter}²";
+constexpr std::string_view kCopperLossFormula = "{Sections} × {WindingRms}² × {ResistanceHot}";
+constexpr std::string_view kCoreLossFormula = "{LossDensity} × {EffectiveVolume} × 1E-9";
+
+namespace {
 
 // DC resistance of N turns of mean length MLT (mm) in copper of the given area (mm²):
 // R = N MLT rho / A.
@@ -100,6 +115,49 @@ void EstimateCoreLoss(BuildOutResult& r, const Material& material, double freque
 }
 
 }  // namespace
+
+constexpr std::string_view kPeakOnMinimumAreaFormula = "{WholeTurnPeak} × {EffectiveArea} ÷ {MinimumArea}";
+constexpr std::string_view kTotalLossFormula = "{CopperLossTotal} + {CoreLoss}";
+constexpr std::string_view kCopperOnlyTotalLossFormula = "{CopperLossTotal}";
+
+std::string WindingTag(std::size_t winding) {
+  if (winding == 0) return "p";
+  std::string tag(1, 's');
+  return tag.append(std::to_string(winding));
+}
+
+namespace {
+
+// The terms of windings 0 .. windings - 1 joined by " + ", each written from its winding's tag.
+template <typename Term>
+std::string SumOverWindings(std::size_t windings, Term term) {
+  std::string sum;
+  for (std::size_t winding = 0; winding < windings; ++winding) {
+    if (winding > 0) sum += " + ";
+    sum += term(WindingTag(winding), winding);
+  }
+  return sum;
+}
+
+}  // namespace
+
+std::string EnamelledTotalFormula(std::size_t windings) {
+  return SumOverWindings(windings, [](const std::string& tag, std::size_t) { return "{EnamelledArea." + tag + "}"; });
+}
+
+// The primary is one section, and BuildOut counts it so.
+std::string CopperFillFormula(std::size_t windings) {
+  std::string fill(1, '(');
+  fill += SumOverWindings(windings, [](const std::string& tag, std::size_t winding) {
+    const std::string copper = "{CopperArea." + tag + "} × {WholeTurns." + tag + "}";
+    return winding == 0 ? copper : copper + " × {Sections." + tag + "}";
+  });
+  return fill.append(") ÷ {WindingArea}");
+}
+
+std::string CopperLossTotalFormula(std::size_t windings) {
+  return SumOverWindings(windings, [](const std::string& tag, std::size_t) { return "{CopperLoss." + tag + "}"; });
+}
 
 BuildOutOutcome BuildOut(const DesignCalculated& design, const CoreParameters& core, const Material& material,
                          const BuildOutChoices& choices) {

@@ -17,6 +17,10 @@ struct LossDensity {
   double value = 0;  // W/m³ at 25 °C; computed for LossDensityOutside too, zero otherwise
 };
 
+// k of Pv = k f^alpha B^beta for a sinusoid (W/m³ with f in Hz and B in T): the fit's own for a
+// classical fit, converted from k_i for the improved generalised equation.
+double ClassicalK(const Material& material);
+
 // Pv of a sinusoidal flux of the given amplitude (T) and frequency (Hz), from the 25 °C fit. Refuses
 // to extrapolate: outside the fitted frequencies or loss densities the status says which.
 LossDensity SinusoidalLossDensity(const Material& material, double frequencyHz, double amplitude);

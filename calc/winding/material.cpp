@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "formula_templates.h"
+
 namespace torvex::winding {
 
 namespace {
@@ -30,6 +32,9 @@ const Material* FindMaterial(std::string_view name) {
   }
   return nullptr;
 }
+
+constexpr std::string_view kSaturationFormula =
+    "{Saturation25} + ({Saturation100} − {Saturation25}) × ({HotSpot} − 25) ÷ (100 − 25)";
 
 std::optional<double> SaturationAt(const Material& material, double celsius) {
   constexpr double kCool = 25;

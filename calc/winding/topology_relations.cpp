@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "formula_templates.h"
+
 namespace torvex::winding {
 
 namespace {
@@ -15,6 +17,9 @@ int RoundUp(double turns) { return static_cast<int>(std::ceil(turns - 1e-9 * tur
 
 }  // namespace
 
+// ⌈⌉ is RoundUp: a count whole up to rounding noise stays as it is.
+constexpr std::string_view kWholePrimaryTurnsFormula = "⌈{Turns}⌉";
+
 int WholePrimaryTurns(const DesignResults& results) { return RoundUp(results.Turns); }
 
 // Volt-second balance on the windings in continuous conduction; Pressman, Billings and Morey,
@@ -23,6 +28,12 @@ int WholePrimaryTurns(const DesignResults& results) { return RoundUp(results.Tur
 // is the full bridge with DeltaB as the peak of a flux swinging both ways and D the share of the
 // period each diagonal conducts, so its centre-tapped secondary sees Vdc Ns / Np for 2 D of the
 // period: Ns = Np (Vo + Vd) / (2 D Vdc) (ch. 3, full-bridge converter).
+constexpr std::array<std::string_view, kTopologyCount> kSecondaryTurnsFormulas{
+    "⌈{PrimaryTurns} × ({OutputVolts} + {RectifierDrop}) × (1 − {DutyMax}) ÷ ({UdcMin} × {DutyMax})⌉",
+    "⌈{PrimaryTurns} × ({OutputVolts} + {RectifierDrop}) ÷ ({UdcMin} × {DutyMax})⌉",
+    "⌈{PrimaryTurns} × ({OutputVolts} + {RectifierDrop}) ÷ (2 × {DutyMax} × {UdcMin})⌉",
+};
+
 int SecondaryTurns(const DesignCalculated& design, int primaryTurns, double outputVolts, double rectifierDrop) {
   const double d = design.inputs.DutyMax;
   const double vdc = design.results.UdcMin;
@@ -42,6 +53,12 @@ int SecondarySections(Topology topology) { return topology == Topology::Bridge ?
 // Irms = Io 2 / sqrt(3 (1 - D)); the forward's carries the output current for D of the period,
 // Irms = Io sqrt(D); each half of the bridge's centre-tapped secondary carries it for D of the
 // period, Irms = Io sqrt(D).
+constexpr std::array<std::string_view, kTopologyCount> kSecondaryRmsCurrentFormulas{
+    "{OutputAmps} × 2 ÷ √(3 × (1 − {DutyMax}))",
+    "{OutputAmps} × √{DutyMax}",
+    "{OutputAmps} × √{DutyMax}",
+};
+
 double SecondaryRmsCurrent(const DesignCalculated& design, double outputAmps) {
   const double d = design.inputs.DutyMax;
   switch (design.topology) {
@@ -56,6 +73,15 @@ double SecondaryRmsCurrent(const DesignCalculated& design, double outputAmps) {
 // forward's from the (small) remanence, so their peak is the swing; the bridge drives its flux
 // symmetrically about zero, so its peak is half the swing. Either way the loss fit, made with
 // sinusoids about zero, is asked for half the swing.
+constexpr std::string_view kFluxSwingFormula =
+    "{UdcMin} × ({DutyMax} ÷ ({FreqKHz} × 1000)) ÷ ({PrimaryTurns} × {EffectiveArea} × 1E-6)";
+constexpr std::array<std::string_view, kTopologyCount> kFluxPeakFormulas{
+    "{WholeTurnSwing}",
+    "{WholeTurnSwing}",
+    "{WholeTurnSwing} ÷ 2",
+};
+constexpr std::string_view kLossAmplitudeFormula = "{WholeTurnSwing} ÷ 2";
+
 FluxDrive WholeTurnFlux(const DesignCalculated& design, int primaryTurns, double effectiveArea) {
   const double voltSeconds = design.results.UdcMin * OnTimeSeconds(design.inputs);
   const double swing = voltSeconds / (primaryTurns * effectiveArea * 1e-6);
@@ -65,6 +91,10 @@ FluxDrive WholeTurnFlux(const DesignCalculated& design, int primaryTurns, double
 
 // L = mu0 N² Ae / (lg + le / mu_r), solved for the gap; McLyman, Transformer and Inductor Design
 // Handbook (3rd ed., ch. 8, gapped inductors), in SI units.
+constexpr std::string_view kAirGapFormula =
+    "({Mu0} × {PrimaryTurns}² × ({EffectiveArea} × 1E-6) ÷ ({Inductance} × 1E-6) − {EffectiveLength} × 0.001 ÷ "
+    "{InitialPermeability}) × 1000";
+
 double FlybackAirGap(const DesignCalculated& design, int primaryTurns, const CoreParameters& core,
                      double initialPermeability) {
   constexpr double kMu0 = 4e-7 * std::numbers::pi;  // H/m

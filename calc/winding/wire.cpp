@@ -6,7 +6,11 @@
 #include <numbers>
 #include <vector>
 
+#include "formula_templates.h"
+
 namespace torvex::winding {
+
+constexpr std::string_view kStrandAreaFormula = "{Pi} ÷ 4 × {StrandDiameter}²";
 
 double CopperArea(const Wire& wire) {
   return std::numbers::pi / 4 * wire.copperDiameter * wire.copperDiameter;

@@ -3,7 +3,12 @@
 
 #include <cmath>
 
+#include "formula_templates.h"
+
 namespace torvex::winding {
+
+// The strands of the chosen size; a single strand obeys it too, its copper reaching the need.
+constexpr std::string_view kStrandsFormula = "⌈{NeededArea} ÷ {StrandArea}⌉";
 
 WireChoice ChooseWire(double neededArea, WireStandard standard, double skinDepth) {
   const std::span<const Wire> sizes = WireSizes(standard);

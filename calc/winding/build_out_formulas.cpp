@@ -1,0 +1,258 @@
+// The build-out's symbols, and its formulas gathered in the order a report lists them.
+#include "build_out_formulas.h"
+
+#include <algorithm>
+#include <array>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "copper.h"
+#include "core_loss.h"
+#include "design_formulas.h"
+#include "formula_templates.h"
+#include "number_text.h"
+
+namespace torvex::winding {
+
+namespace {
+
+struct Symbol {
+  std::string_view key;  // the placeholder of the templates
+  std::string_view symbol;
+  std::string_view unit;  // of the figure, where a formula gives it
+};
+
+// The design's own inputs and results are named by DesignTerms.
+constexpr std::array<Symbol, 48> kSymbols{{
+    // The core, from its datasheet.
+    {"EffectiveArea", "Ae", "mm²"},
+    {"MinimumArea", "Amin", "mm²"},
+    {"EffectiveLength", "le", "mm"},
+    {"EffectiveVolume", "Ve", "mm³"},
+    {"WindingArea", "Wa", "mm²"},
+    {"MeanTurnLength", "MLT", "mm"},
+    // Its material.
+    {"InitialPermeability", "μi", ""},
+    {"IgseCoefficient", "ki", ""},
+    {"LossCoefficient", "K", ""},  // W/m³ with f in Hz and B in T, whatever α and β make of that
+    {"Alpha", "α", ""},
+    {"Beta", "β", ""},
+    {"Saturation25", "Bsat25", "T"},
+    {"Saturation100", "Bsat100", "T"},
+    {"SaturationHot", "Bsat", "T"},
+    // Constants and copper.
+    {"Pi", "π", ""},
+    {"Mu0", "μ0", "H/m"},
+    {"Rho20", "ρ20", "Ω·m"},
+    {"Alpha20", "α20", "1/K"},
+    {"HotSpot", "θhot", "°C"},
+    {"ResistivityHot", "ρhot", "Ω·m"},
+    {"SkinDepth", "δ", "mm"},
+    // One output, tagged with its number.
+    {"OutputVolts", "Vo", "V"},
+    {"RectifierDrop", "Vd", "V"},
+    {"OutputAmps", "Io", "A"},
+    // One winding, tagged p, s1, s2, ...
+    {"WholeTurns", "N", ""},
+    {"Sections", "k", ""},
+    {"WindingRms", "Irms", "A"},
+    {"NeededArea", "Aneed", "mm²"},
+    {"StrandDiameter", "d", "mm"},
+    {"Strands", "n", ""},
+    {"OverallDiameter", "D", "mm"},
+    {"CopperArea", "Acu", "mm²"},
+    {"Resistance20", "R20", "Ω"},
+    {"ResistanceHot", "Rhot", "Ω"},
+    {"CopperLoss", "Pcu", "W"},
+    {"EnamelledArea", "Aenam", "mm²"},
+    // The whole transformer.
+    {"PrimaryTurns", "Np", ""},
+    {"WholeTurnSwing", "ΔBw", "T"},
+    {"WholeTurnPeak", "Bpk", "T"},
+    {"PeakOnMinimumArea", "Bpk,min", "T"},
+    {"WholeTurnGap", "lgw", "mm"},
+    {"LossAmplitude", "Bac", "T"},
+    {"LossDensity", "Pv", "W/m³"},
+    {"CoreLoss", "Pfe", "W"},
+    {"EnamelledTotal", "Aenam", "mm²"},
+    {"CopperFill", "Kcu", ""},
+    {"CopperLossTotal", "Pcu", "W"},
+    {"TotalLoss", "Ptot", "W"},
+}};
+
+const Symbol& SymbolOf(std::string_view key) {
+  const auto row = std::ranges::find(kSymbols, key, &Symbol::key);
+  if (row == kSymbols.end()) throw std::logic_error("no build-out symbol for " + std::string(key));
+  return *row;
+}
+
+// A winding's or output's symbol: a one-letter symbol or a number joins its tag directly ("Np",
+// "Vo1"), a longer one after a comma ("Irms,p").
+std::string Tagged(std::string_view symbol, std::string_view tag) {
+  if (tag.empty()) return std::string(symbol);
+  const bool joins = symbol.size() == 1 || (tag[0] >= '0' && tag[0] <= '9');
+  return std::string(symbol) + (joins ? "" : ",") + std::string(tag);
+}
+
+// The terms a group of formulas names without a tag, with the symbols of its winding or output.
+struct Scope {
+  std::string tag;
+  std::vector<FormulaTerm> terms;
+
+  void Add(std::string_view key, double value, std::string_view symbolTag) {
+    terms.push_back({std::string(key), Tagged(SymbolOf(key).symbol, symbolTag), value});
+  }
+};
+
+// The formulas shown so far, and the terms later templates can name: the design's, the core's,
+// the material's, the constants and every figure shown before.
+class Sheet {
+ public:
+  Sheet(std::vector<FormulaTerm> terms, char decimalMark) : terms_(std::move(terms)), decimalMark_(decimalMark) {}
+
+  // A quantity the templates name as {key}, or {key.tag} where tag is not empty.
+  void Name(std::string_view key, double value, const std::string& tag = {}) {
+    terms_.push_back({Placeholder(key, tag), Tagged(SymbolOf(key).symbol, tag), value});
+  }
+
+  // Shows key's figure under "name symbol", its template's untagged names taken from the scope
+  // first; later templates name the figure as Name does.
+  void Show(const std::string& name, std::string_view key, std::string_view expression, double value,
+            const Scope& scope = {}) {
+    std::vector<FormulaTerm> terms = scope.terms;
+    terms.insert(terms.end(), terms_.begin(), terms_.end());
+    FormulaTexts texts = ExpandFormula(expression, terms, decimalMark_);
+    const Symbol& symbol = SymbolOf(key);
+    formulas_.push_back({name + " " + Tagged(symbol.symbol, scope.tag), std::move(texts.symbolic),
+                         std::move(texts.numeric), FormatNumber(value, decimalMark_), std::string(symbol.unit)});
+    Name(key, value, scope.tag);
+  }
+
+  std::vector<ShownFormula> Formulas() && { return std::move(formulas_); }
+
+ private:
+  static std::string Placeholder(std::string_view key, const std::string& tag) {
+    return tag.empty() ? std::string(key) : std::string(key) + "." + tag;
+  }
+
+  std::vector<FormulaTerm> terms_;
+  std::vector<ShownFormula> formulas_;
+  char decimalMark_;
+};
+
+// One winding's figures, from its turns to the window it takes.
+void ShowWinding(Sheet& sheet, std::size_t winding, const WindingBuild& w, std::string_view turnsFormula,
+                 std::string_view rmsFormula, Scope scope, double hotResistivity) {
+  const std::string name = winding == 0 ? "初级" : "次级" + std::to_string(winding);
+  scope.tag = WindingTag(winding);
+  for (const auto& [key, value] : std::initializer_list<std::pair<std::string_view, double>>{
+           {"WholeTurns", w.turns},
+           {"Sections", w.sections},
+           {"WindingRms", w.rmsCurrent},
+           {"NeededArea", w.neededArea},
+           {"StrandDiameter", w.wire.copperDiameter},
+           {"Strands", w.strands},
+           {"OverallDiameter", w.wire.overallDiameter},
+           {"CopperArea", w.copperArea},
+           {"ResistanceHot", w.resistanceHot},
+       }) {
+    scope.Add(key, value, scope.tag);
+  }
+  sheet.Show(name + "匝数", "WholeTurns", turnsFormula, w.turns, scope);
+  sheet.Show(name + "有效电流", "WindingRms", rmsFormula, w.rmsCurrent, scope);
+  sheet.Show(name + "所需铜截面积", "NeededArea", kNeededAreaFormula, w.neededArea, scope);
+  sheet.Show(name + "并绕股数", "Strands", InlineFormula(kStrandsFormula, "StrandArea", kStrandAreaFormula),
+             w.strands, scope);
+  sheet.Show(name + "铜截面积", "CopperArea", InlineFormula(kCopperAreaFormula, "StrandArea", kStrandAreaFormula),
+             w.copperArea, scope);
+  // One resistance formula, at the two temperatures.
+  Scope at20 = scope;
+  at20.terms.push_back({"Resistivity", std::string(SymbolOf("Rho20").symbol), kCopperResistivity20});
+  sheet.Show(name + "电阻", "Resistance20", kResistanceFormula, w.resistance20, at20);
+  Scope hot = scope;
+  hot.terms.push_back({"Resistivity", std::string(SymbolOf("ResistivityHot").symbol), hotResistivity});
+  sheet.Show(name + "热态电阻", "ResistanceHot", kResistanceFormula, w.resistanceHot, hot);
+  sheet.Show(name + "铜损", "CopperLoss", kCopperLossFormula, w.copperLossHot, scope);
+  sheet.Show(name + "绕组占用面积", "EnamelledArea", kEnamelledAreaFormula, w.enamelledArea, scope);
+  sheet.Name("Sections", w.sections, scope.tag);
+}
+
+}  // namespace
+
+std::vector<ShownFormula> ShownBuildOutFormulas(const DesignCalculated& design, const CoreParameters& core,
+                                                const Material& material, const BuildOutChoices& choices,
+                                                const BuildOutResult& result, char decimalMark) {
+  const auto topology = static_cast<std::size_t>(design.topology);
+  Sheet sheet(DesignTerms(design.inputs, design.results), decimalMark);
+  for (const auto& [key, value] : std::initializer_list<std::pair<std::string_view, double>>{
+           {"EffectiveArea", core.EffectiveArea},
+           {"MinimumArea", core.MinimumArea},
+           {"EffectiveLength", core.EffectiveLength},
+           {"EffectiveVolume", core.EffectiveVolume},
+           {"WindingArea", core.WindingArea},
+           {"MeanTurnLength", core.MeanTurnLength},
+           {"InitialPermeability", material.initialPermeability},
+           {"IgseCoefficient", material.k},
+           {"Alpha", material.alpha},
+           {"Beta", material.beta},
+           {"Pi", std::numbers::pi},
+           {"Mu0", 4e-7 * std::numbers::pi},
+           {"Rho20", kCopperResistivity20},
+           {"Alpha20", kCopperTemperatureCoefficient},
+           {"HotSpot", choices.hotSpotCelsius},
+       }) {
+    sheet.Name(key, value);
+  }
+  if (material.saturation25 && material.saturation100) {
+    sheet.Name("Saturation25", *material.saturation25);
+    sheet.Name("Saturation100", *material.saturation100);
+  }
+
+  sheet.Show("趋肤深度", "SkinDepth", kSkinDepthFormula, result.skinDepth);
+  const double hotResistivity = CopperResistivity(choices.hotSpotCelsius);
+  sheet.Show("热点铜电阻率", "ResistivityHot", kHotResistivityFormula, hotResistivity);
+
+  ShowWinding(sheet, 0, result.primary, kWholePrimaryTurnsFormula, "{RmsCurrent}", {}, hotResistivity);
+  sheet.Name("PrimaryTurns", result.primary.turns);
+  for (std::size_t output = 0; output < result.secondaries.size(); ++output) {
+    const RequiredOutput& required = choices.outputs[output];
+    const std::string number = std::to_string(output + 1);
+    Scope scope;
+    scope.Add("OutputVolts", required.volts, number);
+    scope.Add("RectifierDrop", required.rectifierDrop, number);
+    scope.Add("OutputAmps", required.amps, number);
+    ShowWinding(sheet, output + 1, result.secondaries[output], kSecondaryTurnsFormulas[topology],
+                kSecondaryRmsCurrentFormulas[topology], std::move(scope), hotResistivity);
+  }
+
+  sheet.Show("整数匝磁通摆幅", "WholeTurnSwing", kFluxSwingFormula, result.flux.swing);
+  sheet.Show("整数匝磁通峰值", "WholeTurnPeak", kFluxPeakFormulas[topology], result.flux.peak);
+  sheet.Show("最小截面磁通峰值", "PeakOnMinimumArea", kPeakOnMinimumAreaFormula, result.flux.peakOnMinimumArea);
+  if (result.saturationHot) sheet.Show("热点饱和磁通", "SaturationHot", kSaturationFormula, *result.saturationHot);
+  if (design.topology == Topology::Flyback) sheet.Show("整数匝气隙", "WholeTurnGap", kAirGapFormula, result.airGap);
+
+  sheet.Show("损耗磁通幅值", "LossAmplitude", kLossAmplitudeFormula, result.flux.lossAmplitude);
+  if (result.coreLoss.estimated) {
+    // A classical fit's K is its own coefficient, with no formula to show.
+    if (material.coefficient == LossCoefficient::Igse) {
+      sheet.Show("损耗系数", "LossCoefficient", kClassicalKFormula, ClassicalK(material));
+    } else {
+      sheet.Name("LossCoefficient", ClassicalK(material));
+    }
+    sheet.Show("磁芯损耗密度", "LossDensity", kLossDensityFormula, result.coreLoss.density);
+    sheet.Show("磁芯损耗", "CoreLoss", kCoreLossFormula, result.coreLoss.power);
+  }
+
+  const std::size_t windings = 1 + result.secondaries.size();
+  sheet.Show("绕组占用面积", "EnamelledTotal", EnamelledTotalFormula(windings), result.fit.enamelledArea);
+  sheet.Show("窗口铜填充率", "CopperFill", CopperFillFormula(windings), result.fit.copperFill);
+  sheet.Show("铜损", "CopperLossTotal", CopperLossTotalFormula(windings), result.copperLoss);
+  sheet.Show("总损耗", "TotalLoss", result.coreLoss.estimated ? kTotalLossFormula : kCopperOnlyTotalLossFormula,
+             result.totalLoss);
+  return std::move(sheet).Formulas();
+}
+
+}  // namespace torvex::winding

@@ -1,0 +1,60 @@
+// The winding layer's formulas as templates for ExpandFormula (shown_formula.h), each defined
+// beside the code that evaluates it, in the file named above it; ShownBuildOutFormulas fills them.
+// Placeholders name the design's inputs and results and the quantities of the build-out's symbol
+// table (build_out_formulas.cpp); a winding's own figures are named without their winding.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "topology.h"
+
+namespace torvex::winding {
+
+// copper.cpp
+extern const std::string_view kHotResistivityFormula;  // CopperResistivity at the hot spot
+extern const std::string_view kSkinDepthFormula;
+
+// wire.cpp
+extern const std::string_view kStrandAreaFormula;
+
+// wire_choice.cpp: {StrandArea} stands for kStrandAreaFormula.
+extern const std::string_view kStrandsFormula;
+
+// topology_relations.cpp; the arrays in topology order.
+extern const std::string_view kWholePrimaryTurnsFormula;
+extern const std::array<std::string_view, kTopologyCount> kSecondaryTurnsFormulas;
+extern const std::array<std::string_view, kTopologyCount> kSecondaryRmsCurrentFormulas;
+extern const std::string_view kFluxSwingFormula;
+extern const std::array<std::string_view, kTopologyCount> kFluxPeakFormulas;
+extern const std::string_view kLossAmplitudeFormula;
+extern const std::string_view kAirGapFormula;
+
+// material.cpp
+extern const std::string_view kSaturationFormula;
+
+// core_loss.cpp
+extern const std::string_view kClassicalKFormula;  // for a fit of the improved generalised equation
+extern const std::string_view kLossDensityFormula;
+
+// build_out.cpp
+extern const std::string_view kNeededAreaFormula;
+extern const std::string_view kCopperAreaFormula;  // {StrandArea} stands for kStrandAreaFormula
+extern const std::string_view kEnamelledAreaFormula;
+extern const std::string_view kResistanceFormula;  // {Resistivity} at the temperature wanted
+extern const std::string_view kCopperLossFormula;
+extern const std::string_view kPeakOnMinimumAreaFormula;
+extern const std::string_view kCoreLossFormula;
+extern const std::string_view kTotalLossFormula;
+extern const std::string_view kCopperOnlyTotalLossFormula;  // where the fit gives no core loss
+
+// BuildOut's sums over the windings, primary first: a winding's figure is {Key.tag}, the tag
+// being WindingTag of its place.
+std::string WindingTag(std::size_t winding);  // "p", "s1", "s2", ...
+std::string EnamelledTotalFormula(std::size_t windings);
+std::string CopperFillFormula(std::size_t windings);
+std::string CopperLossTotalFormula(std::size_t windings);
+
+}  // namespace torvex::winding
