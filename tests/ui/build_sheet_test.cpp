@@ -7,11 +7,15 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "build_out_formulas.h"
 #include "build_sheet/build_sheet_window.h"
+#include "design_formulas.h"
 #include "build_sheet/core_picker.h"
 #include "build_sheet/fit_bar.h"
 #include "build_sheet/outputs_editor.h"
@@ -72,6 +76,7 @@ class BuildSheetTest : public QObject {
   void DamagedFileChangesNothing_data();
   void DamagedFileChangesNothing();
   void ReportIsAWholePdfOrNothing();
+  void ReportShowsEveryFigureWithItsFormula();
 };
 
 void BuildSheetTest::IsOfferedWithoutMovingTheMainWindow() {
@@ -305,6 +310,52 @@ void BuildSheetTest::ReportIsAWholePdfOrNothing() {
   QVERIFY(message);
   QVERIFY(message->contains(nowhere));
   QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+}
+
+// The report's text as a reader of the PDF gets it, without the white space its lines wrap at.
+QString PdfText(const QString& path) {
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+  if (!reader.waitForFinished(30000) || reader.exitCode() != 0) return QString();
+  return QString::fromUtf8(reader.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+QString WithoutSpace(const std::string& text) {
+  return QString::fromStdString(text).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+void BuildSheetTest::ReportShowsEveryFigureWithItsFormula() {
+  QTemporaryDir folder;
+  SheetOnExample on;
+  ChooseByTyping(*on.sheet, QStringLiteral("etd29"));
+  Click(on.sheet->Outputs->AddButton());
+  const QString path = folder.filePath(QStringLiteral("report.pdf"));
+  QCOMPARE(on.sheet->ExportReport(path), std::nullopt);
+  const QString text = PdfText(path);
+  QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) read nothing");
+
+  // The inputs as typed and the results as the main window shows them.
+  for (int box = 1; box <= 24; ++box) {
+    if (!on.started->Edit(box)->isVisible() || on.started->Edit(box)->text().isEmpty()) continue;
+    QString row = on.started->Label(box)->text() + on.started->Edit(box)->text();
+    row.remove(QLatin1Char(' '));
+    QVERIFY2(text.contains(row), qPrintable(row));
+  }
+  const BuiltDesign& built = Built(*on.sheet);
+  std::vector<ShownFormula> formulas = ShownFormulas(Topology::Flyback, built.design.inputs, built.design.results, '.');
+  const auto buildOut = winding::ShownBuildOutFormulas(built.design, built.core->parameters, *built.material,
+                                                       built.choices, built.build, '.');
+  formulas.insert(formulas.end(), buildOut.begin(), buildOut.end());
+  QVERIFY(formulas.size() > 30);
+  for (const ShownFormula& formula : formulas) {
+    const QString line = WithoutSpace(formula.caption + "=" + formula.symbolic) +
+                         (formula.numeric == formula.symbolic ? QString() : QStringLiteral("=") + WithoutSpace(formula.numeric)) +
+                         QStringLiteral("=") + WithoutSpace(formula.result + formula.unit);
+    QVERIFY2(text.contains(line), qPrintable(line));
+  }
+  for (const winding::BuildWarning& warning : built.build.warnings) {
+    QVERIFY(text.contains(WithoutSpace(WarningText(warning, '.'))));
+  }
 }
 
 TORVEX_UI_TEST_MAIN(BuildSheetTest)

@@ -12,7 +12,9 @@
 
 #include "application_look.h"
 #include "atomic_save.h"
+#include "build_out_formulas.h"
 #include "build_sheet/winding_picture.h"
+#include "design_formulas.h"
 #include "material.h"
 #include "core_area.h"
 #include "core_catalogue.h"
@@ -201,6 +203,38 @@ void BuildSheet(ReportFlow& flow, const ReportContent& content) {
   flow.Picture(flow.Mm(85), picture);
 }
 
+// "caption = symbols = numbers = result unit", so that every figure can be checked by hand.
+QString FormulaLine(const ShownFormula& formula) {
+  QString line = FromUtf8(formula.caption) + QStringLiteral(" = ") + FromUtf8(formula.symbolic);
+  if (formula.numeric != formula.symbolic) line += QStringLiteral(" = ") + FromUtf8(formula.numeric);
+  line += QStringLiteral(" = ") + FromUtf8(formula.result);
+  if (!formula.unit.empty()) line += QLatin1Char(' ') + FromUtf8(formula.unit);
+  return line;
+}
+
+void Formulas(ReportFlow& flow, const ReportContent& content) {
+  flow.Heading(QStringLiteral("计算公式 (代入本设计的数值)"));
+  const DesignCalculated& typed = content.typed;
+  for (const ShownFormula& formula : ShownFormulas(typed.topology, typed.inputs, typed.results, content.decimalMark)) {
+    flow.Paragraph(FormulaLine(formula));
+  }
+  if (!content.built) return;
+  const BuiltDesign& built = *content.built;
+  flow.Heading(QStringLiteral("绕制单的计算公式"));
+  if (built.coreAreaDiffers) {
+    flow.Paragraph(QStringLiteral("按磁芯的 Ae 重新计算的设计:"));
+    for (const ShownFormula& formula :
+         ShownFormulas(built.design.topology, built.design.inputs, built.design.results, content.decimalMark)) {
+      flow.Paragraph(FormulaLine(formula));
+    }
+  }
+  for (const ShownFormula& formula : winding::ShownBuildOutFormulas(built.design, built.core->parameters,
+                                                                    *built.material, built.choices, built.build,
+                                                                    content.decimalMark)) {
+    flow.Paragraph(FormulaLine(formula));
+  }
+}
+
 void Sources(ReportFlow& flow) {
   flow.Heading(QStringLiteral("数据来源"));
   flow.SetFont(7);
@@ -239,6 +273,7 @@ void PaintDesignReport(QPagedPaintDevice& device, const ReportContent& content) 
   flow.Line(QStringLiteral("%1 · %2").arg(content.date.toString(Qt::ISODate), QStringLiteral(TORVEX_TITLE_AND_VERSION)));
   InputsAndResults(flow, content);
   BuildSheet(flow, content);
+  Formulas(flow, content);
   Sources(flow);
 }
 
