@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "core_area.h"
+#include "core_shape_text.h"
 #include "errors.h"
 #include "number_text.h"
 
@@ -48,12 +49,29 @@ std::variant<std::vector<RequiredOutput>, ChoiceProblem> OutputsOf(const std::ve
   return outputs;
 }
 
+// A custom core's shape text, with the reason in the window's language where it is the program's.
+std::variant<winding::CoreParameters, ChoiceProblem> CustomCore(const std::string& text) {
+  auto core = winding::CoreFromShapeText(text);
+  if (auto* fault = std::get_if<winding::ShapeTextFault>(&core)) {
+    switch (fault->kind) {
+      case winding::ShapeTextFault::Kind::NoFamily:
+        return ChoiceProblem{"core-shape", "自定义磁芯应写成 系列:A,B,C,... (尺寸以mm计), 如 ETD:29.8,16,9.8,22,7.8,11.5"};
+      case winding::ShapeTextFault::Kind::NotALength:
+        return ChoiceProblem{"core-shape", "自定义磁芯的尺寸 " + fault->detail + " 不是以mm计的正数"};
+      case winding::ShapeTextFault::Kind::Shape:
+        return ChoiceProblem{"core-shape", "自定义磁芯的尺寸不成立: " + fault->detail};
+    }
+  }
+  return std::get<winding::CoreParameters>(core);
+}
+
 void ViewOwnOutputs(BuiltDesign& built) { built.choices.outputs = built.outputs; }
 
 }  // namespace
 
 BuiltDesign::BuiltDesign(const BuiltDesign& other)
-    : core(other.core),
+    : coreName(other.coreName),
+      core(other.core),
       material(other.material),
       coreAreaText(other.coreAreaText),
       coreAreaDiffers(other.coreAreaDiffers),
@@ -66,6 +84,7 @@ BuiltDesign::BuiltDesign(const BuiltDesign& other)
 }
 
 BuiltDesign& BuiltDesign::operator=(const BuiltDesign& other) {
+  coreName = other.coreName;
   core = other.core;
   material = other.material;
   coreAreaText = other.coreAreaText;
@@ -112,11 +131,22 @@ BuiltDesignOutcome BuildDesign(const DesignFile& file, char decimalMark) {
   DesignOutcome typed = CalculateDesign(texts, *topology, decimalMark);
   if (auto* complaint = std::get_if<InputComplaint>(&typed)) return std::move(*complaint);
   if (auto* failure = std::get_if<CalculationFailed>(&typed)) return std::move(*failure);
-  if (!file.build || !file.build->core) return NoCoreChosen{std::get<DesignCalculated>(std::move(typed))};
+  if (!file.build || !(file.build->core || file.build->coreShape)) {
+    return NoCoreChosen{std::get<DesignCalculated>(std::move(typed))};
+  }
 
   BuiltDesign built;
-  built.core = winding::FindCore(*file.build->core);
-  if (!built.core) return ChoiceProblem{"core", "磁芯目录中没有 " + *file.build->core};
+  if (file.build->coreShape) {
+    auto core = CustomCore(*file.build->coreShape);
+    if (auto* problem = std::get_if<ChoiceProblem>(&core)) return std::move(*problem);
+    built.core = std::get<winding::CoreParameters>(core);
+    built.coreName = *file.build->coreShape;
+  } else {
+    const winding::CatalogueCore* core = winding::FindCore(*file.build->core);
+    if (!core) return ChoiceProblem{"core", "磁芯目录中没有 " + *file.build->core};
+    built.core = core->parameters;
+    built.coreName = std::string(core->name);
+  }
   auto read = ReadBuildChoices(*file.build, decimalMark);
   if (auto* problem = std::get_if<ChoiceProblem>(&read)) return std::move(*problem);
   ReadChoices& choices = std::get<ReadChoices>(read);
@@ -126,7 +156,7 @@ BuiltDesignOutcome BuildDesign(const DesignFile& file, char decimalMark) {
   ViewOwnOutputs(built);
 
   // The turns follow the core's Ae, not the typed one.
-  built.coreAreaText = winding::CoreAreaText(built.core->parameters, decimalMark);
+  built.coreAreaText = winding::CoreAreaText(built.core, decimalMark);
   built.coreAreaDiffers = built.coreAreaText != file.inputs[winding::CoreAreaInput()];
   texts[winding::CoreAreaInput()] = built.coreAreaText;
   DesignOutcome onCore = CalculateDesign(texts, *topology, decimalMark);
@@ -135,10 +165,10 @@ BuiltDesignOutcome BuildDesign(const DesignFile& file, char decimalMark) {
   built.design = std::get<DesignCalculated>(std::move(onCore));
 
   winding::BuildOutOutcome outcome =
-      winding::BuildOut(built.design, built.core->parameters, *built.material, built.choices);
+      winding::BuildOut(built.design, built.core, *built.material, built.choices);
   if (auto* refusal = std::get_if<winding::BuildOutRefusal>(&outcome)) return std::move(*refusal);
   built.build = std::get<winding::BuildOutResult>(std::move(outcome));
-  built.layout = winding::LayWindings(built.core->parameters, built.build);
+  built.layout = winding::LayWindings(built.core, built.build);
   return built;
 }
 

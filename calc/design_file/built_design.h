@@ -42,7 +42,8 @@ struct NoCoreChosen {
 };
 
 struct BuiltDesign {
-  const winding::CatalogueCore* core = nullptr;
+  std::string coreName;  // the catalogue's name, or the shape text of a custom core
+  winding::CoreParameters core;
   const winding::Material* material = nullptr;
   std::string coreAreaText;  // the core's Ae as the core-area box would hold it
   bool coreAreaDiffers = false;  // the typed core area is not the core's Ae
@@ -64,8 +65,9 @@ struct BuiltDesign {
 using BuiltDesignOutcome = std::variant<InputComplaint, CalculationFailed, NoCoreChosen, ChoiceProblem,
                                         winding::BuildOutRefusal, BuiltDesign>;
 
-// Calculates the file's texts with decimalMark and, when the file names a catalogue core, builds
-// the design out on it. The core's Ae takes the place of the typed core area, so that the turns
+// Calculates the file's texts with decimalMark and, when the file names a catalogue core or a
+// custom core shape ("ETD:29.8,16,9.8,22,7.8,11.5", see CoreFromShapeText), builds the design
+// out on it. The core's Ae takes the place of the typed core area, so that the turns
 // are those of the core; coreAreaDiffers says when that changes what the window would calculate.
 // The choices are read as ReadBuildChoices reads them.
 BuiltDesignOutcome BuildDesign(const DesignFile& file, char decimalMark);

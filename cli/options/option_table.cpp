@@ -8,6 +8,7 @@
 #include "build_out.h"
 #include "build_out/build_settings.h"
 #include "core_shape.h"
+#include "core_shape_text.h"
 #include "design_checks.h"
 #include "errors.h"
 #include "number_text.h"
@@ -137,29 +138,18 @@ Problem ApplyCore(CommandLine& line, const OptionDescription&, std::string_view 
          "; torvex-calc --list-cores lists them all)";
 }
 
-// FAMILY:A,B,C,... with the letters in mm, written with "." since "," separates them.
+// FAMILY:A,B,C,... with the letters in mm.
 Problem ApplyCoreShape(CommandLine& line, const OptionDescription&, std::string_view value) {
-  const std::size_t colon = value.find(':');
-  if (colon == std::string_view::npos) return "--core-shape " + Quoted(value) + " needs the form FAMILY:A,B,C,...";
-  const std::string_view family = value.substr(0, colon);
-  std::vector<double> letters;
-  std::string_view rest = value.substr(colon + 1);
-  for (;;) {
-    const std::size_t comma = rest.find(',');
-    const std::string_view text = rest.substr(0, comma);
-    try {
-      const long double letter = ParseNumber(text, '.');
-      if (!(letter > 0) || letter > DBL_MAX) throw EConvertError(text);
-      letters.push_back(static_cast<double>(letter));
-    } catch (const EConvertError&) {
-      return "--core-shape " + Quoted(value) + " has a dimension that is no length in mm: " + Quoted(text);
+  auto shape = winding::CoreFromShapeText(value);
+  if (const auto* fault = std::get_if<winding::ShapeTextFault>(&shape)) {
+    switch (fault->kind) {
+      case winding::ShapeTextFault::Kind::NoFamily:
+        return "--core-shape " + Quoted(value) + " needs the form FAMILY:A,B,C,...";
+      case winding::ShapeTextFault::Kind::NotALength:
+        return "--core-shape " + Quoted(value) + " has a dimension that is no length in mm: " + Quoted(fault->detail);
+      case winding::ShapeTextFault::Kind::Shape:
+        return "--core-shape " + Quoted(value) + ": " + fault->detail;
     }
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
-  auto shape = winding::CoreFromShape(family, letters);
-  if (const auto* complaint = std::get_if<winding::ShapeComplaint>(&shape)) {
-    return "--core-shape " + Quoted(value) + ": " + complaint->message;
   }
   line.coreShape = std::get<winding::CoreParameters>(shape);
   line.coreShapeText = value;

@@ -72,6 +72,7 @@ class BuildSheetTest : public QObject {
   void CoreAreaIsTakenOnlyWhenTheUserAgrees_data();
   void CoreAreaIsTakenOnlyWhenTheUserAgrees();
   void SuggestionsFitAndComeSmallestFirst();
+  void CustomCoreTakesThePlaceOfTheList();
   void SavedDesignOpensIntoBothWindows();
   void DamagedFileChangesNothing_data();
   void DamagedFileChangesNothing();
@@ -230,6 +231,32 @@ void BuildSheetTest::SuggestionsFitAndComeSmallestFirst() {
   QCOMPARE(list->item(0, 0)->isSelected(), true);
 }
 
+void BuildSheetTest::CustomCoreTakesThePlaceOfTheList() {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("custom.torvex.json"));
+  const QString shape = QStringLiteral("ETD:29.8,16,9.8,11,22,9.8");
+  {
+    SheetOnExample on;
+    ChooseByTyping(*on.sheet, QStringLiteral("etd29"));
+    QTest::keyClicks(on.sheet->Cores->Custom(), QStringLiteral("ETD:29.8"));
+    QVERIFY(std::holds_alternative<ChoiceProblem>(on.sheet->Outcome()));  // not a whole shape yet
+    QVERIFY(on.sheet->StatusLabel->text().contains(QStringLiteral("自定义磁芯")));
+    on.sheet->Cores->Custom()->setText(shape);
+    QCOMPARE(QString::fromStdString(Built(*on.sheet).coreName), shape);
+    QVERIFY(on.sheet->Cores->List()->selectedItems().isEmpty());
+    QCOMPARE(on.sheet->SaveFile(path), std::nullopt);
+
+    // Choosing from the list again empties the custom box.
+    on.sheet->Cores->List()->selectRow(0);
+    QVERIFY(on.sheet->Cores->CustomText().isEmpty());
+  }
+  StartedForm started;
+  BuildSheetWindow* sheet = started->OpenBuildSheet();
+  QCOMPARE(sheet->OpenFile(path), std::nullopt);
+  QCOMPARE(sheet->Cores->CustomText(), shape);
+  QCOMPARE(QString::fromStdString(Built(*sheet).coreName), shape);
+}
+
 void BuildSheetTest::SavedDesignOpensIntoBothWindows() {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("design.torvex.json"));
@@ -343,7 +370,7 @@ void BuildSheetTest::ReportShowsEveryFigureWithItsFormula() {
   }
   const BuiltDesign& built = Built(*on.sheet);
   std::vector<ShownFormula> formulas = ShownFormulas(Topology::Flyback, built.design.inputs, built.design.results, '.');
-  const auto buildOut = winding::ShownBuildOutFormulas(built.design, built.core->parameters, *built.material,
+  const auto buildOut = winding::ShownBuildOutFormulas(built.design, built.core, *built.material,
                                                        built.choices, built.build, '.');
   formulas.insert(formulas.end(), buildOut.begin(), buildOut.end());
   QVERIFY(formulas.size() > 30);

@@ -239,7 +239,11 @@ DesignFile BuildSheetWindow::CurrentDesign() const {
   for (int box = 1; box <= kInputCount; ++box) file.inputs[box - 1] = main_.Edit(box)->text().toStdString();
   file.decimalMark = CurrentDecimalMark();
   BuildChoiceTexts choices;
-  if (const winding::CatalogueCore* core = Cores->Chosen()) choices.core = std::string(core->name);
+  if (!Cores->CustomText().isEmpty()) {
+    choices.coreShape = Cores->CustomText().toStdString();
+  } else if (const winding::CatalogueCore* core = Cores->Chosen()) {
+    choices.core = std::string(core->name);
+  }
   choices.material = MaterialBox->currentData().toString().toStdString();
   choices.outputs = Outputs->Texts();
   choices.wire = WireBox->currentData().toString().toStdString();
@@ -296,12 +300,12 @@ void BuildSheetWindow::ShowBuilt(const BuiltDesign& built) {
   const winding::BuildOutResult& b = built.build;
   if (built.coreAreaDiffers) {
     ShowStatus(QStringLiteral("按所选磁芯 %1 的 Ae = %2 cm2 计算; 主窗口的磁芯截面积为 %3。")
-                   .arg(FromUtf8(built.core->name), FromUtf8(built.coreAreaText),
+                   .arg(FromUtf8(built.coreName), FromUtf8(built.coreAreaText),
                         main_.Edit(winding::CoreAreaInput() + 1)->text()),
                QStringLiteral("#9a6000"));
     TakeAeButton->setVisible(true);
   } else {
-    ShowStatus(QStringLiteral("磁芯 %1, Ae = %2 cm2, 与主窗口一致。").arg(FromUtf8(built.core->name), FromUtf8(built.coreAreaText)),
+    ShowStatus(QStringLiteral("磁芯 %1, Ae = %2 cm2, 与主窗口一致。").arg(FromUtf8(built.coreName), FromUtf8(built.coreAreaText)),
                QString());
   }
 
@@ -331,7 +335,7 @@ void BuildSheetWindow::ShowBuilt(const BuiltDesign& built) {
   const auto line = [&](const QString& caption, double value, const QString& unit) {
     lines << QStringLiteral("%1: %2 %3").arg(caption, Short(value), unit);
   };
-  lines << QStringLiteral("磁芯: %1, 材料 %2").arg(FromUtf8(built.core->name), FromUtf8(built.material->name));
+  lines << QStringLiteral("磁芯: %1, 材料 %2").arg(FromUtf8(built.coreName), FromUtf8(built.material->name));
   line(QStringLiteral("磁通摆幅 ΔB (取整匝数)"), b.flux.swing, QStringLiteral("T"));
   line(QStringLiteral("峰值磁通 Bpk (最小截面)"), b.flux.peakOnMinimumArea, QStringLiteral("T"));
   if (b.saturationHot) {
@@ -362,7 +366,7 @@ void BuildSheetWindow::ShowBuilt(const BuiltDesign& built) {
   Warnings->setText(warnings.join(QLatin1Char('\n')));
   Warnings->setStyleSheet(QStringLiteral("color: #b00000;"));
 
-  WindingPictureData picture{built.core->parameters, built.layout, {}};
+  WindingPictureData picture{built.core, built.layout, {}};
   for (const winding::WindingBuild* w : windings) picture.turns.push_back(w->turns);
   Picture->Show(std::move(picture));
 }
@@ -417,7 +421,11 @@ void BuildSheetWindow::Suggest() {
 void BuildSheetWindow::ApplyChoices(const BuildChoiceTexts& choices) {
   const QSignalBlocker quietMaterial(MaterialBox), quietWire(WireBox), quietAmbient(AmbientBox),
       quietHot(HotSpotBox), quietOutputs(Outputs), quietCores(Cores);
-  Cores->Choose(choices.core ? *choices.core : std::string());
+  if (choices.coreShape && !choices.core) {
+    Cores->ChooseCustom(FromUtf8(*choices.coreShape));
+  } else {
+    Cores->Choose(choices.core ? *choices.core : std::string());
+  }
   const int material = MaterialBox->findData(FromUtf8(choices.material.value_or("N87")), Qt::UserRole,
                                              Qt::MatchFixedString);
   MaterialBox->setCurrentIndex(material >= 0 ? material : MaterialBox->findData(QStringLiteral("N87")));
@@ -434,10 +442,6 @@ std::optional<QString> BuildSheetWindow::OpenFile(const QString& path) {
   const DesignFile& design = std::get<DesignFile>(read);
   const std::optional<Topology> topology = TopologyFromName(design.topology);
   if (!topology) return QStringLiteral("%1 不是可用的设计文件: 未知的电路类型").arg(path);
-  if (design.build && design.build->coreShape && !design.build->core) {
-    return QStringLiteral("%1 用的是自定义磁芯 (%2): 绕制单只能用目录中的磁芯, 请用 torvex-calc --design 计算它")
-        .arg(path, FromUtf8(*design.build->coreShape));
-  }
   if (design.build && design.build->core && !winding::FindCore(*design.build->core)) {
     return QStringLiteral("%1 的磁芯 %2 不在目录中").arg(path, FromUtf8(*design.build->core));
   }

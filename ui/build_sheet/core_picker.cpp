@@ -2,6 +2,8 @@
 // Down and Enter picks a core without the mouse.
 #include "core_picker.h"
 
+#include "core_shape.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,6 +26,18 @@ QString Figure(double value) { return QString::number(value, 'g', 4); }
 
 QString Latin(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The families a shape may name and their letters, from the shape rules themselves.
+QString CustomShapeHint() {
+  QStringList families;
+  for (const char* family : {"E", "EFD", "ETD", "T"}) {
+    QStringList letters;
+    for (std::string_view letter : winding::ShapeLetters(family)) letters << Latin(letter);
+    families << QStringLiteral("%1: %2").arg(QLatin1String(family), letters.join(QLatin1Char(',')));
+  }
+  return QStringLiteral("不在目录中的磁芯: 写出系列和各尺寸字母的值(mm), 如 ETD:29.8,16,9.8,22,7.8,11.5\n") +
+         families.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 CorePicker::CorePicker(QWidget* parent) : QWidget(parent) {
@@ -44,11 +58,25 @@ CorePicker::CorePicker(QWidget* parent) : QWidget(parent) {
   list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   list_->setTabKeyNavigation(false);
 
+  custom_ = new QLineEdit(this);
+  custom_->setPlaceholderText(QStringLiteral("或自定义: 系列:A,B,C,... (mm)"));
+  custom_->setAccessibleName(QStringLiteral("自定义磁芯尺寸"));
+  custom_->setToolTip(CustomShapeHint());
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(filter_);
   layout->addWidget(heading_);
   layout->addWidget(list_);
+  layout->addWidget(custom_);
+  connect(custom_, &QLineEdit::textChanged, this, [this] {
+    if (!CustomText().isEmpty()) {
+      const QSignalBlocker quiet(list_);
+      list_->clearSelection();
+      chosen_ = nullptr;
+    }
+    emit CoreChosen();
+  });
 
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
     heading_->clear();
@@ -108,6 +136,10 @@ void CorePicker::Choose(std::string_view name) {
     ShowCores(winding::FilterCores(""));
   }
   chosen_ = core;
+  {
+    const QSignalBlocker quietCustom(custom_);
+    custom_->clear();
+  }
   const QSignalBlocker quiet(list_);
   list_->clearSelection();
   for (int row = 0; row < static_cast<int>(shown_.size()); ++row) {
@@ -121,7 +153,23 @@ void CorePicker::TakeCurrentRow() {
   const int row = selected.front()->row();
   if (row < 0 || row >= static_cast<int>(shown_.size()) || shown_[row] == chosen_) return;
   chosen_ = shown_[row];
+  {
+    const QSignalBlocker quiet(custom_);
+    custom_->clear();
+  }
   emit CoreChosen();
+}
+
+QString CorePicker::CustomText() const { return custom_->text().trimmed(); }
+
+void CorePicker::ChooseCustom(const QString& shapeText) {
+  {
+    const QSignalBlocker quiet(list_);
+    list_->clearSelection();
+    chosen_ = nullptr;
+  }
+  const QSignalBlocker quiet(custom_);
+  custom_->setText(shapeText);
 }
 
 }  // namespace torvex

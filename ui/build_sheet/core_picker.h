@@ -28,6 +28,12 @@ class CorePicker : public QWidget {
   // Chooses the core by name, showing it in the list; an unknown name chooses none.
   void Choose(std::string_view name);
 
+  // A custom core's shape as typed ("ETD:29.8,16,9.8,22,7.8,11.5"), trimmed; empty when the
+  // core comes from the list. Typing one takes the place of the list's choice.
+  QString CustomText() const;
+  void ChooseCustom(const QString& shapeText);
+  QLineEdit* Custom() const { return custom_; }
+
   // Lists these cores instead of the filter's, under the given heading, best first.
   void ShowSuggestions(const std::vector<const winding::CatalogueCore*>& cores, const QString& heading);
 
@@ -47,6 +53,7 @@ class CorePicker : public QWidget {
   QLineEdit* filter_;
   QLabel* heading_;
   QTableWidget* list_;
+  QLineEdit* custom_;
   std::vector<const winding::CatalogueCore*> shown_;
   const winding::CatalogueCore* chosen_ = nullptr;
 };

@@ -153,9 +153,9 @@ void BuildSheet(ReportFlow& flow, const ReportContent& content) {
   }
   const BuiltDesign& built = *content.built;
   const winding::BuildOutResult& b = built.build;
-  const winding::CoreParameters& core = built.core->parameters;
+  const winding::CoreParameters& core = built.core;
   flow.Paragraph(QStringLiteral("磁芯 %1: Ae %2 mm2, Amin %3 mm2, le %4 mm, Ve %5 mm3, 绕线面积 %6 mm2, 平均匝长 %7 mm。材料 %8, 漆包线 %9。")
-                     .arg(FromUtf8(built.core->name), Figure(core.EffectiveArea), Figure(core.MinimumArea),
+                     .arg(FromUtf8(built.coreName), Figure(core.EffectiveArea), Figure(core.MinimumArea),
                           Figure(core.EffectiveLength), Figure(core.EffectiveVolume), Figure(core.WindingArea),
                           Figure(core.MeanTurnLength), FromUtf8(built.material->name),
                           FromUtf8(winding::WireStandardName(built.choices.wireStandard))));
@@ -228,7 +228,7 @@ void Formulas(ReportFlow& flow, const ReportContent& content) {
       flow.Paragraph(FormulaLine(formula));
     }
   }
-  for (const ShownFormula& formula : winding::ShownBuildOutFormulas(built.design, built.core->parameters,
+  for (const ShownFormula& formula : winding::ShownBuildOutFormulas(built.design, built.core,
                                                                     *built.material, built.choices, built.build,
                                                                     content.decimalMark)) {
     flow.Paragraph(FormulaLine(formula));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core_shape.h"
 #include "worked_examples.h"
 
 namespace torvex {
@@ -42,6 +43,13 @@ TEST(BuiltDesign, StopsAtTheFirstThingThatIsWrong) {
       {"unknown_wire", [](DesignFile& f) { f.build->wire = "awg"; }, 3, "wire"},
       {"ambient_no_number", [](DesignFile& f) { f.build->ambient = "warm"; }, 3, "ambient"},
       {"hot_spot_beyond_the_data", [](DesignFile& f) { f.build->hotSpot = "120"; }, 4, ""},
+      {"custom_core_no_family", [](DesignFile& f) { f.build->core.reset(); f.build->coreShape.emplace("29.8,16"); }, 3,
+       "core-shape"},
+      {"custom_core_contradicts_itself",
+       [](DesignFile& f) { f.build->core.reset(); f.build->coreShape.emplace("ETD:9,16,9.8,22,7.8,11.5"); }, 3,
+       "core-shape"},
+      {"custom_core", [](DesignFile& f) { f.build->core.reset(); f.build->coreShape.emplace("ETD:29.8,16,9.8,11,22,9.8"); },
+       5, ""},
       {"built", [](DesignFile&) {}, 5, ""},
   };
   for (const Case& c : cases) {
@@ -73,7 +81,7 @@ TEST(BuiltDesign, TurnsFollowTheCoresAe) {
   const BuiltDesignOutcome outcome = BuildDesign(FlybackOnEtd29(), '.');
   const auto* built = std::get_if<BuiltDesign>(&outcome);
   ASSERT_NE(built, nullptr);
-  const double ae = built->core->parameters.EffectiveArea / 100;  // cm²
+  const double ae = built->core.EffectiveArea / 100;  // cm²
   EXPECT_TRUE(built->coreAreaDiffers);  // 0.5 typed
   EXPECT_NEAR(built->design.inputs.CoreArea, ae, 1e-14);
   // Turns = UdcMin × Ton / (100 × ΔB × Ae) = 97.75 × 4.5 / (20 × Ae), whole turns upwards.
@@ -85,6 +93,21 @@ TEST(BuiltDesign, TurnsFollowTheCoresAe) {
   DesignFile same = FlybackOnEtd29();
   same.inputs[8] = built->coreAreaText;
   EXPECT_FALSE(std::get<BuiltDesign>(BuildDesign(same, '.')).coreAreaDiffers);
+}
+
+TEST(BuiltDesign, CustomCoreIsItsShape) {
+  DesignFile file = FlybackOnEtd29();
+  file.build->core.reset();
+  file.build->coreShape = "ETD:29.8,16,9.8,11,22,9.8";
+  const BuiltDesignOutcome outcome = BuildDesign(file, '.');
+  const auto* built = std::get_if<BuiltDesign>(&outcome);
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->coreName, *file.build->coreShape);
+  const double letters[] = {29.8, 16, 9.8, 11, 22, 9.8};
+  const auto shape = std::get<winding::CoreParameters>(winding::CoreFromShape("ETD", letters));
+  EXPECT_EQ(built->core.EffectiveArea, shape.EffectiveArea);
+  EXPECT_EQ(built->core.WindingArea, shape.WindingArea);
+  EXPECT_NEAR(built->design.inputs.CoreArea, shape.EffectiveArea / 100, 1e-14);
 }
 
 TEST(BuiltDesign, CopyViewsItsOwnOutputs) {

@@ -1,0 +1,28 @@
+// A core shape typed as text, "ETD:29.8,16,9.8,22,7.8,11.5": the family, a colon, and the letter
+// dimensions in mm in the family's order. The command line and the build sheet read it alike.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core.h"
+
+namespace torvex::winding {
+
+struct ShapeTextFault {
+  enum class Kind {
+    NoFamily,    // no "FAMILY:" before the letters
+    NotALength,  // detail: the text that is no positive length
+    Shape,       // detail: CoreFromShape's complaint about the letters
+  };
+  Kind kind;
+  std::string detail;
+
+  friend bool operator==(const ShapeTextFault&, const ShapeTextFault&) = default;
+};
+
+// The core the text describes. Letters are written with '.', since ',' separates them.
+std::variant<CoreParameters, ShapeTextFault> CoreFromShapeText(std::string_view text);
+
+}  // namespace torvex::winding
