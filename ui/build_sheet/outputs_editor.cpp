@@ -26,6 +26,8 @@ OutputsEditor::OutputsEditor(QWidget* parent) : QWidget(parent) {
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   table_->setTabKeyNavigation(true);
+  // Room for a header and three outputs before it scrolls.
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() + 3 * table_->verticalHeader()->defaultSectionSize() + 4);
   add_ = new QPushButton(QStringLiteral("添加输出"), this);
   add_->setAccessibleName(QStringLiteral("添加一路输出"));
   remove_ = new QPushButton(QStringLiteral("删除输出"), this);
