@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Unit1.h"
+#include "application_look.h"
 #include "application_message_box.h"
 #include "atomic_save.h"
 #include "build_sheet/core_picker.h"
@@ -75,6 +76,7 @@ std::string WithMark(std::string text, std::optional<char> from, char to) {
 
 BuildSheetWindow::BuildSheetWindow(TForm1& mainWindow, QString applicationTitle)
     : QWidget(&mainWindow, Qt::Window), main_(mainWindow), applicationTitle_(std::move(applicationTitle)) {
+  LoadBuildSheetGlyphs();
   setObjectName(QStringLiteral("BuildSheet"));
   setWindowTitle(QStringLiteral("绕制单 - %1").arg(mainWindow.windowTitle()));
   setAccessibleName(QStringLiteral("绕制单"));

@@ -265,6 +265,7 @@ std::variant<ReportContent, QString> ReportContentOf(const DesignFile& file, cha
 }
 
 void PaintDesignReport(QPagedPaintDevice& device, const ReportContent& content) {
+  LoadBuildSheetGlyphs();
   QPainter painter(&device);
   ReportFlow flow(device, painter);
   flow.SetFont(14, true);
