@@ -2,7 +2,6 @@
 #include "core_shape_text.h"
 
 #include <cfloat>
-#include <vector>
 
 #include "core_shape.h"
 #include "errors.h"
@@ -10,24 +9,32 @@
 
 namespace torvex::winding {
 
-std::variant<CoreParameters, ShapeTextFault> CoreFromShapeText(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos) return ShapeTextFault{ShapeTextFault::Kind::NoFamily, {}};
-  std::vector<double> letters;
-  for (std::string_view rest = text.substr(colon + 1);;) {
+std::variant<std::vector<double>, std::string> PositiveFigures(std::string_view list) {
+  std::vector<double> figures;
+  for (std::string_view rest = list;;) {
     const std::size_t comma = rest.find(',');
-    const std::string_view letterText = rest.substr(0, comma);
+    const std::string_view text = rest.substr(0, comma);
     try {
-      const long double letter = ParseNumber(letterText, '.');
-      if (!(letter > 0) || letter > DBL_MAX) throw EConvertError(letterText);
-      letters.push_back(static_cast<double>(letter));
+      const long double figure = ParseNumber(text, '.');
+      if (!(figure > 0) || figure > DBL_MAX) throw EConvertError(text);
+      figures.push_back(static_cast<double>(figure));
     } catch (const EConvertError&) {
-      return ShapeTextFault{ShapeTextFault::Kind::NotALength, std::string(letterText)};
+      return std::string(text);
     }
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
   }
-  auto shape = CoreFromShape(text.substr(0, colon), letters);
+  return figures;
+}
+
+std::variant<CoreParameters, ShapeTextFault> CoreFromShapeText(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return ShapeTextFault{ShapeTextFault::Kind::NoFamily, {}};
+  auto letters = PositiveFigures(text.substr(colon + 1));
+  if (auto* notALength = std::get_if<std::string>(&letters)) {
+    return ShapeTextFault{ShapeTextFault::Kind::NotALength, std::move(*notALength)};
+  }
+  auto shape = CoreFromShape(text.substr(0, colon), std::get<std::vector<double>>(letters));
   if (auto* complaint = std::get_if<ShapeComplaint>(&shape)) {
     return ShapeTextFault{ShapeTextFault::Kind::Shape, std::move(complaint->message)};
   }

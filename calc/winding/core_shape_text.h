@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core.h"
 
@@ -21,6 +22,10 @@ struct ShapeTextFault {
 
   friend bool operator==(const ShapeTextFault&, const ShapeTextFault&) = default;
 };
+
+// Positive finite numbers separated by ',' and written with '.' ("76,72,5470"), or the first
+// text that is none.
+std::variant<std::vector<double>, std::string> PositiveFigures(std::string_view list);
 
 // The core the text describes. Letters are written with '.', since ',' separates them.
 std::variant<CoreParameters, ShapeTextFault> CoreFromShapeText(std::string_view text);

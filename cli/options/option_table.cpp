@@ -158,20 +158,11 @@ Problem ApplyCoreShape(CommandLine& line, const OptionDescription&, std::string_
 
 // Ae,le,Ve,WINDING_AREA,MEAN_TURN[,Amin] in mm², mm, mm³, mm², mm and mm², from a datasheet.
 Problem ApplyCoreData(CommandLine& line, const OptionDescription&, std::string_view value) {
-  std::vector<double> figures;
-  for (std::string_view rest = value;;) {
-    const std::size_t comma = rest.find(',');
-    const std::string_view text = rest.substr(0, comma);
-    try {
-      const long double figure = ParseNumber(text, '.');
-      if (!(figure > 0) || figure > DBL_MAX) throw EConvertError(text);
-      figures.push_back(static_cast<double>(figure));
-    } catch (const EConvertError&) {
-      return "--core-data " + Quoted(value) + " has a figure that is no positive number: " + Quoted(text);
-    }
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
+  auto read = winding::PositiveFigures(value);
+  if (const auto* text = std::get_if<std::string>(&read)) {
+    return "--core-data " + Quoted(value) + " has a figure that is no positive number: " + Quoted(*text);
   }
+  const std::vector<double>& figures = std::get<std::vector<double>>(read);
   if (figures.size() < 5 || figures.size() > 6) {
     return "--core-data " + Quoted(value) + " needs Ae,le,Ve,WINDING_AREA,MEAN_TURN and optionally Amin, not " +
            std::to_string(figures.size()) + " figures";

@@ -481,40 +481,37 @@ std::optional<QString> BuildSheetWindow::ExportReport(const QString& path) {
   return WriteDesignReport(path, std::get<ReportContent>(content));
 }
 
-void BuildSheetWindow::AskOpen() {
-  QFileDialog dialog(this, QStringLiteral("打开设计文件"), lastFolder_, QStringLiteral("Torvex 设计 (*.torvex.json *.json);;所有文件 (*)"));
+// Asks for a file with the program's own dialog (the same under every desktop), then runs the
+// command on it and shows what went wrong, if anything, under the command's caption.
+void BuildSheetWindow::AskFileThen(const QString& caption, const QString& filter, const QString& suffix,
+                                   std::optional<QString> (BuildSheetWindow::*command)(const QString&)) {
+  QFileDialog dialog(this, caption, lastFolder_, filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().front();
-  lastFolder_ = dialog.directory().absolutePath();
-  if (auto message = OpenFile(path)) {
-    ApplicationMessageBox(*message, QStringLiteral("打开"), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+  if (suffix.isEmpty()) {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
   }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  lastFolder_ = dialog.directory().absolutePath();
+  if (auto message = (this->*command)(dialog.selectedFiles().front())) {
+    ApplicationMessageBox(*message, caption, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+  }
+}
+
+void BuildSheetWindow::AskOpen() {
+  AskFileThen(QStringLiteral("打开设计文件"), QStringLiteral("Torvex 设计 (*.torvex.json *.json);;所有文件 (*)"), QString(),
+              &BuildSheetWindow::OpenFile);
 }
 
 void BuildSheetWindow::AskSave() {
-  QFileDialog dialog(this, QStringLiteral("保存设计文件"), lastFolder_, QStringLiteral("Torvex 设计 (*.torvex.json)"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QStringLiteral("torvex.json"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  lastFolder_ = dialog.directory().absolutePath();
-  if (auto message = SaveFile(dialog.selectedFiles().front())) {
-    ApplicationMessageBox(*message, QStringLiteral("保存"), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
-  }
+  AskFileThen(QStringLiteral("保存设计文件"), QStringLiteral("Torvex 设计 (*.torvex.json)"), QStringLiteral("torvex.json"),
+              &BuildSheetWindow::SaveFile);
 }
 
 void BuildSheetWindow::AskReport() {
-  QFileDialog dialog(this, QStringLiteral("导出报告"), lastFolder_, QStringLiteral("PDF (*.pdf)"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  lastFolder_ = dialog.directory().absolutePath();
-  if (auto message = ExportReport(dialog.selectedFiles().front())) {
-    ApplicationMessageBox(*message, QStringLiteral("导出报告"), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
-  }
+  AskFileThen(QStringLiteral("导出报告"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), &BuildSheetWindow::ExportReport);
 }
 
 void BuildSheetWindow::Print() {

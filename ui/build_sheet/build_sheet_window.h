@@ -75,6 +75,8 @@ class BuildSheetWindow : public QWidget {
   void TakeCoreArea();
   void Suggest();
   void ApplyChoices(const BuildChoiceTexts& choices);
+  void AskFileThen(const QString& caption, const QString& filter, const QString& suffix,
+                   std::optional<QString> (BuildSheetWindow::*command)(const QString&));
   void AskOpen();
   void AskSave();
   void AskReport();
