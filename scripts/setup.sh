@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make
   qt6-base-dev
+  qt6-svg-dev  # charts written as SVG (QSvgGenerator)
   libxcb1-dev  # the window asks the X server once before Qt would abort on a dead display
   qt6-translations-l10n  # the platform's own dialog and menu texts in Simplified Chinese
   libjpeg62-turbo-dev
