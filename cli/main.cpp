@@ -22,6 +22,10 @@
 #include "options/completion.h"
 #include "options/locale_decimal_mark.h"
 #include "options/usage.h"
+#include "plot/chart_module.h"
+#include "plot/plot_collector.h"
+#include "plot/plot_request.h"
+#include "plot/tee_writer.h"
 #include "run_designs.h"
 #include "sources/csv_sweep_source.h"
 #include "sources/design_file_source.h"
@@ -66,6 +70,23 @@ std::unique_ptr<DesignSource> MakeSource(const CommandLine& line, const RunSetti
     case Mode::OneDesign: break;
   }
   return std::make_unique<SingleDesignSource>(line.topology, topologyText, line.texts, core, settings.decimalMark);
+}
+
+// The chart's size in pixels, for a page or a screen.
+constexpr int kChartWidth = 960;
+constexpr int kChartHeight = 600;
+
+int DrawChart(const PlotCollector& collector) {
+  auto chart = collector.MakeChart();
+  if (const auto* problem = std::get_if<std::string>(&chart)) {
+    PrintUsageError(stderr, *problem);
+    return kExitUsage;
+  }
+  const auto failure =
+      WriteChartWithModule(std::get<torvex::plot::Chart>(chart), collector.Request().file, kChartWidth, kChartHeight);
+  if (!failure) return kExitOk;
+  std::fprintf(stderr, "torvex-calc: %s\n", failure->message.c_str());
+  return failure->moduleMissing ? kExitUnavailable : kExitCantCreate;
 }
 
 void PrintFailure(const SourceFailure& failure) {
@@ -122,10 +143,21 @@ int Calculate(const CommandLine& given) {
   writing.decimalMark = settings.decimalMark;
   writing.withWarnings = settings.ChecksOn();
   if (settings.build) writing.buildOutputs = static_cast<int>(settings.build->outputs.size());
-  const std::unique_ptr<DesignWriter> writer = FormatDescriptionOf(line.format).make(writing);
+  // A chart takes the place of the rows, unless a format is asked for as well.
+  const std::optional<PlotRequest> plot = std::get<std::optional<PlotRequest>>(ReadPlotRequest(line));
+  std::unique_ptr<PlotCollector> chart;
+  if (plot) chart = std::make_unique<PlotCollector>(*plot, line.sweeps, line.topology, line.texts, settings.decimalMark);
+  std::unique_ptr<DesignWriter> rows;
+  if (!plot || line.formatGiven) rows = FormatDescriptionOf(line.format).make(writing);
+  std::unique_ptr<TeeWriter> both;
+  if (rows && chart) both = std::make_unique<TeeWriter>(*rows, *chart);
+  DesignWriter& writer = both ? static_cast<DesignWriter&>(*both) : rows ? *rows : static_cast<DesignWriter&>(*chart);
   try {
-    const std::unique_ptr<DesignSource> source = MakeSource(line, settings, *writer, designFile);
-    const int status = RunDesigns(*source, *writer, settings);
+    const std::unique_ptr<DesignSource> source = MakeSource(line, settings, writer, designFile);
+    const int status = RunDesigns(*source, writer, settings);
+    if (chart) {
+      if (const int drawn = DrawChart(*chart); drawn != kExitOk) return drawn;
+    }
     // A sweep is done when every row was read, whatever became of each design.
     return IsSweep(line.mode) ? kExitOk : status;
   } catch (const SourceFailure& failure) {

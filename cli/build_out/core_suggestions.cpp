@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "build_out/build_columns.h"
+#include "build_columns.h"
 #include "core_catalogue.h"
 #include "exit_status.h"
 #include "number_text.h"
@@ -85,7 +85,7 @@ int SuggestCores(const CommandLine& line, const RunSettings& settings) {
                  FormatNumber(design.results.CoreConstant, mark).c_str());
     return kExitDataError;
   }
-  std::printf("# %.*s; %.*s\n", static_cast<int>(kLossEstimateNote.size()), kLossEstimateNote.data(),
+  std::printf("# %.*s; %.*s\n", static_cast<int>(winding::kLossEstimateNote.size()), winding::kLossEstimateNote.data(),
               static_cast<int>(winding::kCoreDataCredit.size()), winding::kCoreDataCredit.data());
   return kExitOk;
 }

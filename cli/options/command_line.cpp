@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "options/option_table.h"
+#include "plot/plot_request.h"
 #include "text/echoed_text.h"
 
 namespace torvex::cli {
@@ -47,7 +48,12 @@ std::optional<UsageError> CheckModes(CommandLine& line, const std::vector<const 
   if (selector) line.mode = *selector->selects;
   for (const OptionDescription* option : given) {
     if (!Fits(option->modes, line.mode)) {
-      return Usage(Dashed(option->name) + " cannot be combined with " + Dashed(selector->name));
+      if (selector) return Usage(Dashed(option->name) + " cannot be combined with " + Dashed(selector->name));
+      // One design: the option belongs to a kind of run that another option chooses.
+      const char* needed = Fits(option->modes, Mode::GeneratedSweep) ? "--sweep NAME=..."
+                           : Fits(option->modes, Mode::CsvSweep)     ? "--csv"
+                                                                     : "--design FILE";
+      return Usage(Dashed(option->name) + " needs " + needed);
     }
   }
 
@@ -107,9 +113,12 @@ std::optional<UsageError> CheckModes(CommandLine& line, const std::vector<const 
     return Usage("--sweep output-volts needs a core: give --core, --core-shape or --sweep core=...");
   }
 
+  if (auto plot = ReadPlotRequest(line); const auto* problem = std::get_if<std::string>(&plot)) return Usage(*problem);
+
   const bool sweep = IsSweep(line.mode);
   const OptionDescription* format = FindOption("format");
-  if (std::find(given.begin(), given.end(), format) == given.end()) line.format = DefaultFormat(sweep);
+  line.formatGiven = std::find(given.begin(), given.end(), format) != given.end();
+  if (!line.formatGiven) line.format = DefaultFormat(sweep);
   const OutputFormatDescription& chosen = FormatDescriptionOf(line.format);
   if (sweep ? !chosen.forSweeps : !chosen.forOneDesign) {
     return Usage("--format " + std::string(chosen.name) +

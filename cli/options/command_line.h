@@ -64,6 +64,12 @@ struct CommandLine {
   std::optional<std::string_view> hotSpotText;
   std::optional<std::string_view> suggestCoresText;    // "" when no count was given
   std::string_view listFilter;                         // --list-cores FILTER
+  // A chart of a generated sweep instead of (with --format, besides) its rows.
+  std::optional<std::string_view> plotFile;            // --plot FILE
+  std::optional<std::string_view> plotY;               // --plot-y NAME[,NAME...]
+  bool plotLogX = false;                               // --plot-log x or xy
+  bool plotLogY = false;                               // --plot-log y or xy
+  bool formatGiven = false;                            // --format was given
 };
 
 struct UsageError {

@@ -214,6 +214,26 @@ Problem ApplySuggestCores(CommandLine& line, const OptionDescription&, std::stri
   return std::nullopt;
 }
 
+Problem ApplyPlot(CommandLine& line, const OptionDescription&, std::string_view value) {
+  if (value.empty()) return std::string("--plot needs a file name ending in .svg or .png");
+  line.plotFile = value;
+  return std::nullopt;
+}
+
+Problem ApplyPlotY(CommandLine& line, const OptionDescription&, std::string_view value) {
+  line.plotY = value;
+  return std::nullopt;
+}
+
+Problem ApplyPlotLog(CommandLine& line, const OptionDescription& option, std::string_view value) {
+  if (!Accepts(option, value)) {
+    return "--plot-log takes " + AlternativesText(option.accepted) + ", not " + Quoted(value);
+  }
+  line.plotLogX = value.find('x') != std::string_view::npos;
+  line.plotLogY = value.find('y') != std::string_view::npos;
+  return std::nullopt;
+}
+
 Problem ApplyAction(CommandLine& line, const OptionDescription& option, std::string_view value) {
   if (!option.accepted.empty() && !Accepts(option, value)) {
     return "--" + std::string(option.name) + " takes " + AlternativesText(option.accepted) + ", not " + Quoted(value);
@@ -420,6 +440,33 @@ std::vector<OptionDescription> MakeOptions() {
                      .completion = ValueCompletion::Words,
                      .section = HelpSection::All,
                      .apply = ApplyFormat});
+  options.push_back({.name = "plot",
+                     .value = ValueKind::Required,
+                     .valueName = "FILE",
+                     .help = "draws the sweep as a chart into FILE, SVG or PNG by its ending, instead of writing its "
+                             "rows (besides them when --format is given): the first --sweep along x, a line per "
+                             "value of a second --sweep, designs without results as gaps, warnings shaded",
+                     .completion = ValueCompletion::File,
+                     .modes = ModesOf(Mode::GeneratedSweep),
+                     .section = HelpSection::GeneratedSweep,
+                     .apply = ApplyPlot});
+  options.push_back({.name = "plot-y",
+                     .value = ValueKind::Required,
+                     .valueName = "NAME[,NAME...]",
+                     .help = "the results the chart draws, by their CSV names (Turns, WireDiameter, ...; with a "
+                             "build-out also its figures, such as TotalLoss and CopperFill); two units get two y axes",
+                     .modes = ModesOf(Mode::GeneratedSweep),
+                     .section = HelpSection::GeneratedSweep,
+                     .apply = ApplyPlotY});
+  options.push_back({.name = "plot-log",
+                     .value = ValueKind::Required,
+                     .valueName = "AXES",
+                     .help = "logarithmic axes: x, y or xy",
+                     .accepted = {"x", "y", "xy"},
+                     .completion = ValueCompletion::Words,
+                     .modes = ModesOf(Mode::GeneratedSweep),
+                     .section = HelpSection::GeneratedSweep,
+                     .apply = ApplyPlotLog});
   options.push_back({.name = "max-flux",
                      .value = ValueKind::Required,
                      .valueName = "T",

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "build_out/build_columns.h"
+#include "build_columns.h"
 #include "core_catalogue.h"
 #include "design_inputs.h"
 #include "material.h"
@@ -143,10 +143,10 @@ std::string UsageText() {
                 "and at the hot spot, copper loss. For the core: the peak flux and the swing with whole turns, "
                 "the peak on the narrowest section against the ferrite's saturation at the hot spot, the air gap "
                 "for whole turns (flyback), the skin depth, the window used by the enamelled wire against the "
-                "bobbin's winding area, the core loss estimate (" + std::string(kLossEstimateNote) +
+                "bobbin's winding area, the core loss estimate (" + std::string(winding::kLossEstimateNote) +
                     "; none outside the fitted range) and the losses. Text writes them as a second block after "
                     "the results; csv adds the columns Core, Material, BuildMessage, per winding " +
-                    ColumnNames(kWindingColumns) + ", then " + ColumnNames(kBuildColumns) +
+                    ColumnNames(winding::kWindingColumns) + ", then " + ColumnNames(winding::kBuildColumns) +
                     "; json and jsonl add an object build. --sweep core=NAME,... and --sweep output-volts=... vary "
                     "the core and the first output's voltage. Warnings: saturation, saturation-unknown, fit, "
                     "fill (the copper fills more of the window than the fill factor), core-loss.",
@@ -184,7 +184,7 @@ std::string UsageText() {
                 "number or the calculation failed, 64 usage error (also: standard output is the CSV input "
                 "itself), 65 the data cannot be used (a CSV record longer than 1048576 bytes ends the sweep there; "
                 "one design's build-out refused, as for a core too small for the primary), 66 FILE cannot be "
-                "opened or is a directory, 74 I/O error. Output to a closed pipe "
+                "opened or is a directory, 69 the chart module is missing, 73 the --plot file cannot be written (no part of it is left), 74 I/O error. Output to a closed pipe "
                 "ends the program quietly with status 74.",
                 0);
   return text;

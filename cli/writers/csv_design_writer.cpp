@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "build_out/build_columns.h"
+#include "build_columns.h"
 #include "number_text.h"
 #include "text/csv_writer.h"
 #include "writers/output_columns.h"
@@ -23,11 +23,11 @@ class CsvDesignWriter : public DesignWriter {
     for (const std::string_view name : kOutcomeColumns) writer_.Field(name);
     for (const ResultColumn& column : kResultColumns) writer_.Field(column.name);
     if (buildOutputs_ >= 0) {
-      for (const std::string_view name : {kCoreColumn, kMaterialColumn, kBuildMessageColumn}) writer_.Field(name);
+      for (const std::string_view name : {winding::kCoreColumn, winding::kMaterialColumn, winding::kBuildMessageColumn}) writer_.Field(name);
       for (int winding = 0; winding <= buildOutputs_; ++winding) {
-        for (const WindingColumn& column : kWindingColumns) writer_.Field(WindingName(winding) + std::string(column.name));
+        for (const winding::WindingColumn& column : winding::kWindingColumns) writer_.Field(winding::WindingName(winding) + std::string(column.name));
       }
-      for (const BuildColumn& column : kBuildColumns) writer_.Field(column.name);
+      for (const winding::BuildColumn& column : winding::kBuildColumns) writer_.Field(column.name);
     }
     if (withWarnings_) writer_.Field(kWarningsColumn);
     writer_.EndRow();
@@ -78,11 +78,11 @@ class CsvDesignWriter : public DesignWriter {
     for (int winding = 0; winding <= buildOutputs_; ++winding) {
       const winding::WindingBuild* built = nullptr;
       if (result) built = winding == 0 ? &result->primary : &result->secondaries[winding - 1];
-      for (const WindingColumn& column : kWindingColumns) {
+      for (const winding::WindingColumn& column : winding::kWindingColumns) {
         writer_.Field(built ? FormatNumber(column.value(*built), decimalMark_) : std::string());
       }
     }
-    for (const BuildColumn& column : kBuildColumns) {
+    for (const winding::BuildColumn& column : winding::kBuildColumns) {
       const std::optional<double> value = result ? column.value(*result) : std::nullopt;
       writer_.Field(value ? FormatNumber(*value, decimalMark_) : std::string());
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "build_out/build_columns.h"
+#include "build_columns.h"
 #include "number_text.h"
 #include "text/json_writer.h"
 #include "writers/output_columns.h"
@@ -198,15 +198,15 @@ class JsonDesignWriter : public DesignWriter {
         const winding::WindingBuild& built = winding == 0 ? result->primary : result->secondaries[winding - 1];
         json.BeginObject();
         json.Key("winding");
-        json.String(WindingName(winding));
-        for (const WindingColumn& column : kWindingColumns) {
+        json.String(winding::WindingName(winding));
+        for (const winding::WindingColumn& column : winding::kWindingColumns) {
           json.Key(column.name);
           json.Number(column.value(built));
         }
         json.EndObject();
       }
       json.EndArray();
-      for (const BuildColumn& column : kBuildColumns) {
+      for (const winding::BuildColumn& column : winding::kBuildColumns) {
         json.Key(column.name);
         if (const std::optional<double> value = column.value(*result)) {
           json.Number(*value);
@@ -216,7 +216,7 @@ class JsonDesignWriter : public DesignWriter {
       }
       json.Key("notes");
       json.BeginArray();
-      json.String(kLossEstimateNote);
+      json.String(winding::kLossEstimateNote);
       json.EndArray();
     }
     json.EndObject();

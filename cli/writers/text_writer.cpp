@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "build_out/build_columns.h"
+#include "build_columns.h"
 #include "calculate_design.h"
 #include "number_text.h"
 #include "text/echoed_text.h"
@@ -67,12 +67,12 @@ class TextWriter : public DesignWriter {
     const auto& result = std::get<winding::BuildOutResult>(build.outcome);
     for (std::size_t winding = 0; winding <= result.secondaries.size(); ++winding) {
       const winding::WindingBuild& built = winding == 0 ? result.primary : result.secondaries[winding - 1];
-      for (const WindingColumn& column : kWindingColumns) {
-        Line(WindingCaption(winding) + std::string(column.caption),
+      for (const winding::WindingColumn& column : winding::kWindingColumns) {
+        Line(winding::WindingCaption(winding) + std::string(column.caption),
              FormatNumber(column.value(built), settings_.decimalMark));
       }
     }
-    for (const BuildColumn& column : kBuildColumns) {
+    for (const winding::BuildColumn& column : winding::kBuildColumns) {
       if (const std::optional<double> value = column.value(result)) {
         Line(column.caption, FormatNumber(*value, settings_.decimalMark));
       }

@@ -167,6 +167,53 @@ INSTANTIATE_TEST_SUITE_P(
                   "whole number"}),
     CaseName());
 
+// A sweep along the frequency with the flyback example's other inputs (but the power, which a
+// third sweep may take).
+std::vector<std::string> FrequencySweepWith(std::vector<std::string> more) {
+  std::vector<std::string> args = Args(kFlybackExample, {{"--freq-khz", std::nullopt}, {"--pout", std::nullopt}});
+  args.insert(args.end(), {"--sweep", "freq-khz=50:200:50"});
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> ThreeSweepsPlotted() {
+  std::vector<std::string> args =
+      Args(kFlybackExample, {{"--freq-khz", std::nullopt}, {"--pout", std::nullopt}, {"--efficiency", std::nullopt}});
+  args.insert(args.end(), {"--sweep", "freq-khz=50,100", "--sweep", "pout=40,50", "--sweep", "efficiency=0.8,0.9",
+                           "--plot", "c.svg", "--plot-y", "Turns"});
+  return args;
+}
+
+// A chart is asked for with what it needs, before anything is calculated.
+INSTANTIATE_TEST_SUITE_P(
+    Plot, UsageErrors,
+    ::testing::Values(
+        UsageCase{"PlotOfOneDesign", Args(kFlybackExample, {{"--plot", "chart.svg"}}), "--plot"},
+        UsageCase{"PlotWithoutY", FrequencySweepWith({"--plot", "chart.svg"}), "--plot needs --plot-y"},
+        UsageCase{"PlotYWithoutPlot", FrequencySweepWith({"--plot-y", "Turns"}), "--plot-y needs --plot FILE"},
+        UsageCase{"PlotLogWithoutPlot", FrequencySweepWith({"--plot-log", "x"}), "--plot-log needs --plot FILE"},
+        UsageCase{"PlotOtherEnding", FrequencySweepWith({"--plot", "chart.pdf", "--plot-y", "Turns"}),
+                  "must end in .svg or .png"},
+        UsageCase{"PlotUnknownResult", FrequencySweepWith({"--plot", "c.svg", "--plot-y", "Turns,Wattage"}),
+                  "--plot-y knows no 'Wattage'"},
+        UsageCase{"PlotBuildOutFigureWithoutBuildOut", FrequencySweepWith({"--plot", "c.svg", "--plot-y", "TotalLoss"}),
+                  "knows no 'TotalLoss'"},
+        UsageCase{"PlotThreeUnits", FrequencySweepWith({"--plot", "c.svg", "--plot-y", "Turns,AirGap,PeakCurrent"}),
+                  "at most two units"},
+        UsageCase{"PlotLogAxisName", FrequencySweepWith({"--plot", "c.svg", "--plot-y", "Turns", "--plot-log", "z"}),
+                  "--plot-log takes x, y or xy"},
+        UsageCase{"PlotLogXThroughZero",
+                  Args(kFlybackExample, {{"--delta-b", std::nullopt}, {"--sweep", "delta-b=-0.1:0.3:0.1"},
+                                         {"--plot", "c.svg"}, {"--plot-y", "Turns"}, {"--plot-log", "x"}}),
+                  "reaches zero or below"},
+        UsageCase{"PlotAlongNames",
+                  Args(kFlybackExample, {{"--topology", std::nullopt}, {"--sweep", "topology=flyback,forward"},
+                                         {"--plot", "c.svg"}, {"--plot-y", "Turns"}}),
+                  "needs numbers along x"},
+        UsageCase{"PlotThreeSweeps", ThreeSweepsPlotted(),
+                  "at most two --sweep"}),
+    CaseName());
+
 struct EchoCase {
   std::string name;
   std::vector<std::string> args;

@@ -1,4 +1,4 @@
-// The figures of a build-out as every output format names them, each said once: its CSV and
+// The figures of a build-out as every output format and the windows name them, each said once: its CSV and
 // JSON name, its unit, its Chinese caption as the window writes captions, and where it comes
 // from. A figure that does not exist for a design (the gap of a forward transformer, a loss the
 // fit cannot estimate) has no value.
@@ -11,14 +11,14 @@
 
 #include "build_out.h"
 
-namespace torvex::cli {
+namespace torvex::winding {
 
 // A figure of the whole build-out.
 struct BuildColumn {
   std::string_view name;     // CSV column and JSON key: "CoreLoss"
   std::string_view unit;     // empty for a ratio or a count
   std::string_view caption;  // UTF-8, with its unit as the window writes it: "总损耗(W)"
-  std::optional<double> (*value)(const winding::BuildOutResult&);
+  std::optional<double> (*value)(const BuildOutResult&);
 };
 
 // A figure of one winding; the CSV name is the winding's ("Primary", "Secondary1") followed by
@@ -27,7 +27,7 @@ struct WindingColumn {
   std::string_view name;
   std::string_view unit;
   std::string_view caption;
-  double (*value)(const winding::WindingBuild&);
+  double (*value)(const WindingBuild&);
 };
 
 extern const std::array<BuildColumn, 12> kBuildColumns;
@@ -46,4 +46,4 @@ inline constexpr std::string_view kLossEstimateNote =
 std::string WindingName(std::size_t winding);
 std::string WindingCaption(std::size_t winding);
 
-}  // namespace torvex::cli
+}  // namespace torvex::winding

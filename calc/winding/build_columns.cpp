@@ -1,9 +1,7 @@
-#include "build_out/build_columns.h"
+#include "build_columns.h"
 
-namespace torvex::cli {
+namespace torvex::winding {
 
-using winding::BuildOutResult;
-using winding::WindingBuild;
 
 const std::array<BuildColumn, 12> kBuildColumns{{
     {"FluxPeakWhole", "T", "整数匝磁通峰值(T)", [](const BuildOutResult& r) -> std::optional<double> { return r.flux.peak; }},
@@ -53,4 +51,4 @@ std::string WindingCaption(std::size_t winding) {
   return winding == 0 ? std::string("初级") : "次级" + std::to_string(winding);
 }
 
-}  // namespace torvex::cli
+}  // namespace torvex::winding

@@ -1,0 +1,139 @@
+// Turning a sweep's reports into a chart: points per quantity and line, gaps where a design has
+// no value, and the x ranges whose designs carry a saturation or does-not-fit warning.
+#include "plot/plot_collector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "chart_texts.h"
+#include "design_formulas.h"
+#include "design_inputs.h"
+#include "errors.h"
+#include "number_text.h"
+
+namespace torvex::cli {
+namespace {
+
+// The caption of a sweep's quantity as the window writes it.
+std::string AxisCaptionOf(const SweepAxis& axis) {
+  if (axis.kind == SweepKind::Input && axis.input) return std::string(kInputs[*axis.input].caption);
+  return "第1路输出电压(V)";
+}
+
+std::optional<double> NumberOf(std::string_view text, char decimalMark) {
+  try {
+    return static_cast<double>(ParseNumber(text, decimalMark));
+  } catch (const EConvertError&) {
+    return std::nullopt;
+  }
+}
+
+// The ranges of x whose designs all carry a warning: each reaches half-way to its neighbours,
+// so that a single warned design still shows as a band.
+std::vector<plot::WarningRange> RangesOf(std::vector<std::pair<double, bool>> flags, plot::WarningKind kind) {
+  std::sort(flags.begin(), flags.end());
+  std::vector<plot::WarningRange> ranges;
+  for (std::size_t i = 0; i < flags.size();) {
+    if (!flags[i].second) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j + 1 < flags.size() && flags[j + 1].second) ++j;
+    const double from = i > 0 ? (flags[i - 1].first + flags[i].first) / 2 : flags[i].first;
+    const double to = j + 1 < flags.size() ? (flags[j].first + flags[j + 1].first) / 2 : flags[j].first;
+    ranges.push_back({from, to, plot::WarningLabel(kind), kind});
+    i = j + 1;
+  }
+  return ranges;
+}
+
+}  // namespace
+
+PlotCollector::PlotCollector(PlotRequest request, std::span<const SweepAxis> sweeps, Topology topology,
+                             const InputTexts& fixed, char decimalMark)
+    : request_(std::move(request)), sweeps_(sweeps.begin(), sweeps.end()), decimalMark_(decimalMark) {
+  // The title says what stays fixed: the topology and every input no sweep varies, each by the
+  // symbol the report's formulas give it.
+  title_ = std::string(DescriptionOf(topology).caption);
+  const std::vector<FormulaTerm> terms = DesignTerms({}, {});
+  for (int input = 0; input < kInputCount; ++input) {
+    const bool swept = std::any_of(sweeps_.begin(), sweeps_.end(), [input](const SweepAxis& axis) {
+      return axis.kind == SweepKind::Input && axis.input == input;
+    });
+    if (swept || fixed[input].empty()) continue;
+    const auto term = std::find_if(terms.begin(), terms.end(),
+                                   [input](const FormulaTerm& t) { return t.placeholder == kInputs[input].column; });
+    const std::string symbol = term != terms.end() ? term->symbol : std::string(kInputs[input].column);
+    title_ += "  " + symbol + "=" + std::string(fixed[input]);
+  }
+}
+
+void PlotCollector::Write(const SourcedDesign& design, const DesignReport& report) {
+  const std::optional<double> x = design.leading.empty() ? std::nullopt : NumberOf(design.leading[0], decimalMark_);
+  if (!x) return;  // every value of a numeric sweep reads back; nothing else reaches here
+  const std::string key = design.leading.size() > 1 ? std::string(design.leading[1]) : std::string();
+  if (std::find(lineKeys_.begin(), lineKeys_.end(), key) == lineKeys_.end()) lineKeys_.push_back(key);
+  if (report.status != DesignStatus::Ok) ++withoutResult_;
+  for (std::size_t q = 0; q < request_.quantities.size(); ++q) {
+    points_[{q, key}].push_back({*x, request_.quantities[q].value(report)});
+  }
+  auto column = std::find_if(columns_.begin(), columns_.end(), [&](const Column& c) { return c.x == *x; });
+  if (column == columns_.end()) column = columns_.insert(columns_.end(), Column{*x});
+  for (const DesignWarning& warning : report.warnings) {
+    if (warning.check == "saturation" || warning.check == "max-flux") column->saturation = true;
+    if (warning.check == "fit") column->doesNotFit = true;
+  }
+}
+
+std::variant<plot::Chart, std::string> PlotCollector::MakeChart() const {
+  plot::Chart chart;
+  chart.title = title_;
+  chart.decimalMark = decimalMark_;
+  chart.x = {AxisCaptionOf(sweeps_.front()), "",
+             request_.logX ? plot::AxisScale::Logarithmic : plot::AxisScale::Linear};
+  const plot::AxisScale yScale = request_.logY ? plot::AxisScale::Logarithmic : plot::AxisScale::Linear;
+
+  // The first quantity's unit goes left, another unit right; each axis is named by its quantities.
+  const std::string& leftUnit = request_.quantities.front().unit;
+  std::string leftName, rightName;
+  for (const PlotQuantity& quantity : request_.quantities) {
+    std::string& name = quantity.unit == leftUnit ? leftName : rightName;
+    name += (name.empty() ? "" : "、") + quantity.caption;
+  }
+  chart.leftY = {leftName, "", yScale};
+  if (!rightName.empty()) chart.rightY = plot::Axis{rightName, "", yScale};
+
+  for (std::size_t q = 0; q < request_.quantities.size(); ++q) {
+    const PlotQuantity& quantity = request_.quantities[q];
+    for (const std::string& key : lineKeys_) {
+      plot::Series series;
+      series.axis = quantity.unit == leftUnit ? plot::YAxisSide::Left : plot::YAxisSide::Right;
+      series.name = request_.quantities.size() > 1 || key.empty() ? quantity.caption : std::string();
+      if (!key.empty()) series.name += (series.name.empty() ? "" : " ") + sweeps_[1].name + "=" + key;
+      series.points = points_.at({q, key});
+      if (request_.logY) {
+        for (const plot::Point& point : series.points) {
+          if (point.y && !(*point.y > 0)) {
+            return "--plot-log y cannot draw " + quantity.name + " = " + FormatNumber(*point.y, decimalMark_) +
+                   " at " + sweeps_.front().name + " = " + FormatNumber(point.x, decimalMark_) +
+                   ": a logarithmic axis takes values above zero only";
+          }
+        }
+      }
+      chart.series.push_back(std::move(series));
+    }
+  }
+
+  std::vector<std::pair<double, bool>> saturation, doesNotFit;
+  for (const Column& column : columns_) {
+    saturation.emplace_back(column.x, column.saturation);
+    doesNotFit.emplace_back(column.x, column.doesNotFit);
+  }
+  for (auto& range : RangesOf(saturation, plot::WarningKind::Saturation)) chart.warnings.push_back(range);
+  for (auto& range : RangesOf(doesNotFit, plot::WarningKind::DoesNotFit)) chart.warnings.push_back(range);
+  chart.note = plot::UnfinishedDesignsNote(withoutResult_);
+  return chart;
+}
+
+}  // namespace torvex::cli
