@@ -15,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 installed_files=(
   bin/torvex
   bin/torvex-calc
+  lib/torvex/libtorvex_chart.so
   share/applications/org.torvex.Torvex.desktop
   share/metainfo/org.torvex.Torvex.metainfo.xml
   share/man/man1/torvex.1.gz
@@ -121,6 +122,15 @@ else
     pass "unpacked torvex-calc: worked example"
   else
     fail "unpacked torvex-calc: worked example printed '$first_line', not '$example_first_line'"
+  fi
+  # torvex-calc finds its chart module where the package puts it, from its own folder.
+  chart=$work/chart.svg
+  sweep=(--topology forward --uin-min 85 --uin-max 265 --pout 100 --sweep freq-khz=50:150:50
+    --current-density 4 --fill-factor 0.4 --delta-b 0.2 --duty-max 0.45 --core-area 0.8 --efficiency 0.85)
+  if "$calc" "${sweep[@]}" --plot "$chart" --plot-y Turns 2>"$work/chart.err" && grep -q '<svg' "$chart"; then
+    pass "unpacked torvex-calc --plot draws with the packaged chart module"
+  else
+    fail "unpacked torvex-calc --plot: $(cat "$work/chart.err")"
   fi
   answer=$("$calc" --version)
   [ "$answer" = "torvex-calc $version" ] && pass "unpacked torvex-calc --version" ||
