@@ -3,6 +3,9 @@
 // into the main window, and designs saved, opened and reported.
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -17,6 +20,7 @@
 #include "build_sheet/build_sheet_window.h"
 #include "design_formulas.h"
 #include "build_sheet/core_picker.h"
+#include "build_sheet/curve_tab.h"
 #include "build_sheet/fit_bar.h"
 #include "build_sheet/outputs_editor.h"
 #include "build_sheet/winding_picture.h"
@@ -78,6 +82,9 @@ class BuildSheetTest : public QObject {
   void DamagedFileChangesNothing();
   void ReportIsAWholePdfOrNothing();
   void ReportShowsEveryFigureWithItsFormula();
+  void CurveFollowsOneInputAndMarksTheDesign();
+  void CurvePointIsTakenOnlyWhenTheUserAgrees();
+  void CurveShowsRefusedDesignsAsGapsAndExports();
 };
 
 void BuildSheetTest::IsOfferedWithoutMovingTheMainWindow() {
@@ -337,6 +344,83 @@ void BuildSheetTest::ReportIsAWholePdfOrNothing() {
   QVERIFY(message);
   QVERIFY(message->contains(nowhere));
   QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+}
+
+// The curve tab shown, varying one input of the main window's design over a range.
+CurveTab& ShowCurve(BuildSheetWindow& sheet, int input, const char* from, const char* to, int steps) {
+  sheet.Tabs->setCurrentWidget(sheet.Curve);
+  CurveTab& curve = *sheet.Curve;
+  curve.InputBox->setCurrentIndex(input);
+  curve.FromBox->setText(QString::fromLatin1(from));
+  curve.ToBox->setText(QString::fromLatin1(to));
+  curve.StepsBox->setValue(steps);
+  return curve;
+}
+
+void BuildSheetTest::CurveFollowsOneInputAndMarksTheDesign() {
+  SheetOnExample on;
+  CurveTab& curve = ShowCurve(*on.sheet, 3, "50", "200", 4);  // the frequency, in kHz
+  QCOMPARE(curve.FirstFigureBox->currentData().toString(), QStringLiteral("Turns"));
+  const plot::Chart& chart = curve.Chart();
+  QCOMPARE(chart.x.name, std::string("工作频率f(kHz)"));
+  QCOMPARE(chart.series.size(), std::size_t{1});
+  const std::vector<plot::Point>& points = chart.series[0].points;
+  QCOMPARE(points.size(), std::size_t{4});
+  for (const plot::Point& point : points) {
+    // Turns = UdcMin × Ton ÷ (100 × ΔB × Ae) with Ton = 1000 × Dmax ÷ f: 97.75 × 450 ÷ (10 f).
+    QVERIFY(point.y);
+    QVERIFY(std::fabs(*point.y - 97.75 * 450 / (10 * point.x)) < 1e-9);
+  }
+  QVERIFY(chart.marked);
+  QCOMPARE(chart.marked->x, 100.0);  // the main window's frequency
+  QVERIFY(std::fabs(chart.marked->y - 43.9875) < 1e-12);
+
+  // A second figure of another unit gets the right axis.
+  curve.SecondFigureBox->setCurrentIndex(curve.SecondFigureBox->findData(QStringLiteral("PeakCurrent")));
+  QCOMPARE(curve.Chart().series.size(), std::size_t{2});
+  QVERIFY(curve.Chart().rightY);
+  QVERIFY(curve.PointText(0).contains(QStringLiteral("峰值电流If(A)")));
+
+  // A new calculation in the main window redraws the curve.
+  on.started->Edit(3)->setText(QStringLiteral("100"));
+  Click(on.started->Button1);
+  QVERIFY(std::fabs(*curve.Chart().series[1].points[0].y - 2.2 * 100 / (85 * 0.45)) < 1e-9);
+}
+
+void BuildSheetTest::CurvePointIsTakenOnlyWhenTheUserAgrees() {
+  SheetOnExample on;
+  CurveTab& curve = ShowCurve(*on.sheet, 3, "50", "200", 4);
+  on.started.answerer.AnswerWithClick(QMessageBox::No);
+  QVERIFY(!curve.TakeValue(0));
+  QCOMPARE(on.started->Edit(4)->text(), QStringLiteral("100"));
+  on.started.answerer.AnswerWithClick(QMessageBox::Yes);
+  QVERIFY(curve.TakeValue(0));
+  QCOMPARE(on.started->Edit(4)->text(), QStringLiteral("50"));
+  QCOMPARE(on.started->Edit(17)->text(), QStringLiteral("87.975"));  // the turns at 50 kHz
+  QCOMPARE(curve.Chart().marked->x, 50.0);
+}
+
+void BuildSheetTest::CurveShowsRefusedDesignsAsGapsAndExports() {
+  QTemporaryDir folder;
+  SheetOnExample on;
+  CurveTab& curve = ShowCurve(*on.sheet, 7, "0.4", "0.7", 4);  // the duty cycle, refused above 0.5
+  const std::vector<plot::Point>& points = curve.Chart().series[0].points;
+  QCOMPARE(points.size(), std::size_t{4});
+  QVERIFY(points[0].y && points[1].y);
+  QVERIFY(!points[2].y && !points[3].y);
+  QVERIFY(QString::fromStdString(curve.Chart().note).contains(QStringLiteral("2 个设计无结果")));
+
+  for (const char* name : {"curve.svg", "curve.png"}) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QCOMPARE(curve.ExportChart(path), std::nullopt);
+    QVERIFY(QFileInfo(path).size() > 0);
+  }
+  QVERIFY(curve.ExportChart(folder.filePath(QStringLiteral("curve.bmp"))));
+
+  curve.FromBox->setText(QStringLiteral("0"));
+  curve.SpacingBox->setCurrentIndex(1);  // logarithmic from zero
+  QVERIFY(!curve.StatusLabel->text().isEmpty());
+  QVERIFY(curve.Chart().series.empty());
 }
 
 // The report's text as a reader of the PDF gets it, without the white space its lines wrap at.

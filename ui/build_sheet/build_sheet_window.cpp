@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@
 #include "application_message_box.h"
 #include "atomic_save.h"
 #include "build_sheet/core_picker.h"
+#include "build_sheet/curve_tab.h"
 #include "build_sheet/design_file_io.h"
 #include "build_sheet/design_report.h"
 #include "build_sheet/fit_bar.h"
@@ -114,9 +116,18 @@ BuildSheetWindow::BuildSheetWindow(TForm1& mainWindow, QString applicationTitle)
   commands->addStretch();
   commands->addWidget(closeButton);
 
+  Tabs = new QTabWidget(this);
+  Tabs->addTab(splitter, QStringLiteral("绕制单"));
+  Curve = new CurveTab(main_, [this] { return CurrentDesign(); }, Tabs);
+  Tabs->addTab(Curve, QStringLiteral("曲线"));
+  // The curve follows the design only while it is in view: its designs cost a sweep.
+  connect(Tabs, &QTabWidget::currentChanged, this, [this] {
+    if (Tabs->currentWidget() == Curve) Curve->Refresh();
+  });
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(status);
-  layout->addWidget(splitter, 1);
+  layout->addWidget(Tabs, 1);
   layout->addLayout(commands);
 
   connect(GoBackButton, &QPushButton::clicked, this, &BuildSheetWindow::GoBack);
@@ -269,6 +280,7 @@ void BuildSheetWindow::ClearFigures() {
 }
 
 void BuildSheetWindow::Recalculate() {
+  if (Tabs && Tabs->currentWidget() == Curve) Curve->Refresh();
   const char decimalMark = CurrentDecimalMark();
   outcome_ = BuildDesign(CurrentDesign(), decimalMark);
   GoBackButton->setVisible(std::holds_alternative<InputComplaint>(outcome_));

@@ -16,11 +16,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace torvex {
 
 class CorePicker;
+class CurveTab;
 class FitBar;
 class OutputsEditor;
 class TForm1;
@@ -64,6 +66,8 @@ class BuildSheetWindow : public QWidget {
   QPushButton* SaveButton = nullptr;
   QPushButton* ReportButton = nullptr;
   QPushButton* PrintButton = nullptr;
+  QTabWidget* Tabs = nullptr;
+  CurveTab* Curve = nullptr;
 
  private:
   QWidget* BuildChoices();
