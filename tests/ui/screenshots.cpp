@@ -2,13 +2,16 @@
 // in each topology after a worked example, results too long for their boxes, a topology chosen
 // with the arrow keys, a complaint, the error display, one for a long text, the exit question
 // and the About window; the build sheet on a worked example, with a window too full and with
-// the main window's complaint, and its report as a PDF. Usage: torvex_screenshots OUTPUT_FOLDER
+// the main window's complaint, its curve tab, and its report as a PDF. Usage: torvex_screenshots OUTPUT_FOLDER
 #include <cstdio>
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -16,6 +19,7 @@
 #include "Unit2.h"
 #include "build_sheet/build_sheet_window.h"
 #include "build_sheet/core_picker.h"
+#include "build_sheet/curve_tab.h"
 #include "build_sheet/outputs_editor.h"
 #include "application_identity.h"
 #include "application_look.h"
@@ -147,6 +151,26 @@ int main(int argc, char** argv) {
   sheet->Outputs->Table()->item(0, 1)->setText(QStringLiteral("40"));
   QTest::qWait(50);
   ok &= Save(sheet->grab(), folder, "build-sheet-overfull.png");
+  // The curve: the frequency varied, turns and total loss against it, the design marked.
+  sheet->Outputs->Table()->item(0, 1)->setText(QStringLiteral("4"));
+  sheet->Tabs->setCurrentWidget(sheet->Curve);
+  sheet->Curve->FromBox->setText(QStringLiteral("20"));
+  sheet->Curve->ToBox->setText(QStringLiteral("300"));
+  sheet->Curve->SecondFigureBox->setCurrentIndex(sheet->Curve->SecondFigureBox->findData(QStringLiteral("TotalLoss")));
+  QTest::qWait(50);
+  ok &= Save(sheet->grab(), folder, "build-sheet-curve.png");
+  sheet->Tabs->setCurrentIndex(0);
+
+  // The curve: the frequency varied, turns and total loss against it, the design marked.
+  sheet->Outputs->Table()->item(0, 1)->setText(QStringLiteral("4"));
+  sheet->Tabs->setCurrentWidget(sheet->Curve);
+  sheet->Curve->FromBox->setText(QStringLiteral("20"));
+  sheet->Curve->ToBox->setText(QStringLiteral("300"));
+  sheet->Curve->SecondFigureBox->setCurrentIndex(sheet->Curve->SecondFigureBox->findData(QStringLiteral("TotalLoss")));
+  QTest::qWait(50);
+  ok &= Save(sheet->grab(), folder, "build-sheet-curve.png");
+  sheet->Tabs->setCurrentIndex(0);
+
   form.Edit(8)->setText(QStringLiteral("0.51"));
   answerer.AnswerWithKey(Qt::Key_Return);
   QTest::mouseClick(form.Button1, Qt::LeftButton);
