@@ -1,6 +1,7 @@
 // The build sheet's work for one change of a choice (the whole recalculation and the repaint of
-// its figures and picture), suggesting cores, and writing the PDF report: the sheet must follow a
-// change within one frame, 16 ms, and the report come in well under 300 ms.
+// its figures and picture), its curve of 200 designs, suggesting cores, and writing the PDF
+// report: the sheet and its curve must follow a change within one frame, 16 ms, and the report
+// come in well under 300 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -17,6 +20,7 @@
 #include "application_look.h"
 #include "build_sheet/build_sheet_window.h"
 #include "build_sheet/core_picker.h"
+#include "build_sheet/curve_tab.h"
 #include "build_sheet/design_report.h"
 #include "fp_environment.h"
 #include "worked_examples.h"
@@ -60,6 +64,18 @@ void BM_SheetFollowsAChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SheetFollowsAChange)->Unit(benchmark::kMillisecond);
+
+// The curve tab's 200 designs along the frequency, each built out, and the chart repainted.
+void BM_CurveFollowsAChange(benchmark::State& state) {
+  Sheet on;
+  on.sheet->Tabs->setCurrentWidget(on.sheet->Curve);
+  on.sheet->Curve->StepsBox->setValue(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    on.sheet->Curve->Refresh();
+    on.sheet->Curve->repaint();
+  }
+}
+BENCHMARK(BM_CurveFollowsAChange)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_SheetSuggestsCores(benchmark::State& state) {
   Sheet on;
