@@ -13,10 +13,11 @@ namespace {
 // axis captions and chart words included.
 const QString kProgramTextGlyphs = QStringLiteral("WenQuanYi Micro Hei Build Sheet Texts");
 
+const QString kProgramTextGlyphFile = QStringLiteral(":/font/wenquanyi-build-sheet-texts.ttf");
+
 void EnsureProgramGlyphs() {
   if (QFontDatabase::hasFamily(kProgramTextGlyphs)) return;
-  QFile font(QStringLiteral(":/font/wenquanyi-build-sheet-texts.ttf"));
-  if (font.open(QIODevice::ReadOnly)) QFontDatabase::addApplicationFontFromData(font.readAll());
+  QFontDatabase::addApplicationFontFromData(ChartGlyphFile());
 }
 
 QFont ChartFont(int pixelSize, bool bold) {
@@ -35,5 +36,12 @@ QFont ChartFont(int pixelSize, bool bold) {
 QFont ChartTextFont() { return ChartFont(12, false); }
 
 QFont ChartTitleFont() { return ChartFont(15, true); }
+
+QByteArray ChartGlyphFile() {
+  QFile font(kProgramTextGlyphFile);
+  return font.open(QIODevice::ReadOnly) ? font.readAll() : QByteArray();
+}
+
+QString ChartGlyphFamily() { return kProgramTextGlyphs; }
 
 }  // namespace torvex::plot

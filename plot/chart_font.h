@@ -15,4 +15,9 @@ QFont ChartTextFont();
 // The title's font: the same families, 15 pixels, bold.
 QFont ChartTitleFont();
 
+// The program's cut of the Chinese glyphs, as the TrueType file the resources hold, and its
+// family name: an SVG carries them, since its viewers have no copy of the cut.
+QByteArray ChartGlyphFile();
+QString ChartGlyphFamily();
+
 }  // namespace torvex::plot

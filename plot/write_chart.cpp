@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "atomic_save.h"
+#include "chart_font.h"
 #include "chart_layout.h"
 #include "paint_chart.h"
 
@@ -23,6 +24,19 @@ PictureFormat FormatOf(const std::string& path) {
   if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) return PictureFormat::Svg;
   if (name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return PictureFormat::Png;
   return PictureFormat::Unknown;
+}
+
+// An SVG viewer has no copy of the program's glyphs: the file carries them as a font of its
+// own, and every text names that font after its Latin face.
+QByteArray WithGlyphs(QByteArray svg) {
+  const QByteArray font = ChartGlyphFile();
+  if (font.isEmpty()) return svg;
+  const QByteArray family = ChartGlyphFamily().toUtf8();
+  const QByteArray style = "<style type=\"text/css\"><![CDATA[@font-face { font-family: '" + family +
+                           "'; src: url(data:font/ttf;base64," + font.toBase64() + ") format('truetype'); }]]></style>\n";
+  svg.replace("<defs>\n", "<defs>\n" + style);
+  svg.replace("font-family=\"DejaVu Sans\"", "font-family=\"DejaVu Sans, '" + family + "'\"");
+  return svg;
 }
 
 QByteArray SvgOf(const Chart& chart, QSize size) {
@@ -39,7 +53,7 @@ QByteArray SvgOf(const Chart& chart, QSize size) {
     QPainter painter(&svg);
     PaintChart(painter, size, chart);
   }
-  return buffer.data();
+  return WithGlyphs(buffer.data());
 }
 
 std::optional<QByteArray> PngOf(const Chart& chart, QSize size) {

@@ -61,6 +61,46 @@ TEST(PlotOption, DrawsTheSweepInsteadOfItsRows) {
   EXPECT_TRUE(captioned);
 }
 
+// The drawn line against the rows of the same sweep: with linear axes, every vertex lies where
+// the straight maps through the first and last designs put its frequency and its turns.
+TEST(PlotOption, DrawsTheRowsValuesWhereTheAxesPutThem) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("turns.svg"));
+  const ProgramRun run =
+      RunCalc(QStringLiteral(TORVEX_CALC_PROGRAM), FrequencySweep({"--plot", path, "--plot-y", "Turns", "--format", "csv"}));
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QStringList header = lines.takeFirst().split(QLatin1Char(','));
+  const qsizetype xColumn = header.indexOf(QStringLiteral("FreqKHz"));
+  const qsizetype yColumn = header.indexOf(QStringLiteral("Turns"));
+  ASSERT_GE(xColumn, 0);
+  ASSERT_GE(yColumn, 0);
+  std::vector<QPointF> rows;
+  for (const QString& line : lines) {
+    const QStringList fields = line.split(QLatin1Char(','));
+    rows.emplace_back(fields[xColumn].toDouble(), fields[yColumn].toDouble());
+  }
+  ASSERT_EQ(rows.size(), 16u);
+
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const testing_svg::SvgDrawing drawing = testing_svg::ReadSvg(file.readAll());
+  const testing_svg::SvgPath* line = nullptr;
+  for (const testing_svg::SvgPath& candidate : drawing.paths) {
+    if (candidate.points.size() == rows.size()) line = &candidate;
+  }
+  ASSERT_NE(line, nullptr);
+  const QPointF first = line->points.front(), last = line->points.back();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const double xPixel = first.x() + (last.x() - first.x()) * (rows[i].x() - rows.front().x()) /
+                                          (rows.back().x() - rows.front().x());
+    const double yPixel = first.y() + (last.y() - first.y()) * (rows[i].y() - rows.front().y()) /
+                                          (rows.back().y() - rows.front().y());
+    EXPECT_NEAR(line->points[i].x(), xPixel, 1.0) << "design " << i;
+    EXPECT_NEAR(line->points[i].y(), yPixel, 1.0) << "design " << i;
+  }
+}
+
 TEST(PlotOption, WritesRowsBesideTheChartWhenAFormatIsAsked) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("turns.png"));

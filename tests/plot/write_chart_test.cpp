@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRegularExpression>
@@ -281,6 +282,25 @@ TEST(ChartPng, HasTheAskedSizeAndTheSeriesWhereTheDataIs) {
     }
   }
   EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("chart.PNG")});
+}
+
+// A viewer without the program's fonts draws the SVG's Chinese from the glyphs the file carries.
+TEST(ChartFiles, SvgCarriesTheProgramsGlyphs) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("chart.svg"));
+  ASSERT_FALSE(WriteChart(path.toStdString(), LinearWithGaps(), kSize).has_value());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString svg = QString::fromUtf8(file.readAll());
+  const QRegularExpression face(QStringLiteral(R"(@font-face \{ font-family: '([^']+)'; src: url\(data:font/ttf;base64,([A-Za-z0-9+/=]+)\))"));
+  const QRegularExpressionMatch match = face.match(svg);
+  ASSERT_TRUE(match.hasMatch());
+  // The data is a font the font database takes, of the family the texts name.
+  const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromBase64(match.captured(2).toLatin1()));
+  ASSERT_GE(id, 0);
+  EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(match.captured(1)));
+  EXPECT_TRUE(svg.contains(QStringLiteral("font-family=\"DejaVu Sans, '%1'\"").arg(match.captured(1))));
+  EXPECT_TRUE(ReadSvg(svg.toUtf8()).error.isEmpty());
 }
 
 TEST(ChartFiles, ReplaceAnOldFileWhole) {
