@@ -72,4 +72,9 @@ std::string AxisCaption(const Axis& axis);
 // finite, belongs to none and separates the runs around it. A run may be a single point.
 std::vector<std::pair<std::size_t, std::size_t>> UnbrokenRuns(const Series& series);
 
+// The ranges of x whose designs all carry a warning, from each design's x and whether it warns:
+// each range reaches half-way to the designs beside it, so that a single warned design still
+// shows as a band; the first and last designs bound it. Labelled with WarningLabel(kind).
+std::vector<WarningRange> WarnedRanges(std::vector<std::pair<double, bool>> designs, WarningKind kind);
+
 }  // namespace torvex::plot

@@ -28,26 +28,6 @@ std::optional<double> NumberOf(std::string_view text, char decimalMark) {
   }
 }
 
-// The ranges of x whose designs all carry a warning: each reaches half-way to its neighbours,
-// so that a single warned design still shows as a band.
-std::vector<plot::WarningRange> RangesOf(std::vector<std::pair<double, bool>> flags, plot::WarningKind kind) {
-  std::sort(flags.begin(), flags.end());
-  std::vector<plot::WarningRange> ranges;
-  for (std::size_t i = 0; i < flags.size();) {
-    if (!flags[i].second) {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j + 1 < flags.size() && flags[j + 1].second) ++j;
-    const double from = i > 0 ? (flags[i - 1].first + flags[i].first) / 2 : flags[i].first;
-    const double to = j + 1 < flags.size() ? (flags[j].first + flags[j + 1].first) / 2 : flags[j].first;
-    ranges.push_back({from, to, plot::WarningLabel(kind), kind});
-    i = j + 1;
-  }
-  return ranges;
-}
-
 }  // namespace
 
 PlotCollector::PlotCollector(PlotRequest request, std::span<const SweepAxis> sweeps, Topology topology,
@@ -130,8 +110,8 @@ std::variant<plot::Chart, std::string> PlotCollector::MakeChart() const {
     saturation.emplace_back(column.x, column.saturation);
     doesNotFit.emplace_back(column.x, column.doesNotFit);
   }
-  for (auto& range : RangesOf(saturation, plot::WarningKind::Saturation)) chart.warnings.push_back(range);
-  for (auto& range : RangesOf(doesNotFit, plot::WarningKind::DoesNotFit)) chart.warnings.push_back(range);
+  for (auto& range : plot::WarnedRanges(saturation, plot::WarningKind::Saturation)) chart.warnings.push_back(range);
+  for (auto& range : plot::WarnedRanges(doesNotFit, plot::WarningKind::DoesNotFit)) chart.warnings.push_back(range);
   chart.note = plot::UnfinishedDesignsNote(withoutResult_);
   return chart;
 }

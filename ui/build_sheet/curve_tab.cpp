@@ -272,23 +272,13 @@ void CurveTab::Refresh() {
   for (const CurveDesign& design : designs_) {
     if (!design.values.front()) ++withoutResult;
   }
-  // Ranges of warned designs, each reaching half-way to its neighbours.
-  const auto ranges = [this](bool CurveDesign::*flag, plot::WarningKind kind, plot::Chart& into) {
-    for (std::size_t i = 0; i < designs_.size();) {
-      if (!(designs_[i].*flag)) {
-        ++i;
-        continue;
-      }
-      std::size_t j = i;
-      while (j + 1 < designs_.size() && designs_[j + 1].*flag) ++j;
-      const double fromX = i > 0 ? (designs_[i - 1].x + designs_[i].x) / 2 : designs_[i].x;
-      const double toX = j + 1 < designs_.size() ? (designs_[j].x + designs_[j + 1].x) / 2 : designs_[j].x;
-      into.warnings.push_back({fromX, toX, plot::WarningLabel(kind), kind});
-      i = j + 1;
-    }
-  };
-  ranges(&CurveDesign::saturation, plot::WarningKind::Saturation, chart);
-  ranges(&CurveDesign::doesNotFit, plot::WarningKind::DoesNotFit, chart);
+  std::vector<std::pair<double, bool>> saturation, doesNotFit;
+  for (const CurveDesign& design : designs_) {
+    saturation.emplace_back(design.x, design.saturation);
+    doesNotFit.emplace_back(design.x, design.doesNotFit);
+  }
+  for (auto& range : plot::WarnedRanges(saturation, plot::WarningKind::Saturation)) chart.warnings.push_back(range);
+  for (auto& range : plot::WarnedRanges(doesNotFit, plot::WarningKind::DoesNotFit)) chart.warnings.push_back(range);
   chart.note = plot::UnfinishedDesignsNote(withoutResult);
 
   // The main window's own design, where its box holds a number.

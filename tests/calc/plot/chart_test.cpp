@@ -50,6 +50,35 @@ INSTANTIATE_TEST_SUITE_P(
                     RunsCase{"AllGaps", {{1, std::nullopt}, {2, std::nullopt}}, {}}),
     CaseName());
 
+TEST(WarnedRanges, ReachHalfWayToTheDesignsBeside) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, bool>> designs;
+    std::vector<std::pair<double, double>> ranges;
+  };
+  const Case cases[] = {
+      {"none", {{1, false}, {2, false}}, {}},
+      {"one_inside", {{1, false}, {2, true}, {4, false}}, {{1.5, 3}}},
+      {"from_the_first", {{1, true}, {2, true}, {3, false}}, {{1, 2.5}}},
+      {"to_the_last", {{1, false}, {2, true}, {3, true}}, {{1.5, 3}}},
+      {"two_apart", {{1, true}, {2, false}, {3, true}}, {{1, 1.5}, {2.5, 3}}},
+      // A sweep met in another order is ranged by x.
+      {"unordered", {{3, true}, {1, false}, {2, true}}, {{1.5, 3}}},
+      {"all_of_one", {{5, true}}, {{5, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<WarningRange> ranges = WarnedRanges(c.designs, WarningKind::DoesNotFit);
+    ASSERT_EQ(ranges.size(), c.ranges.size());
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+      EXPECT_EQ(ranges[i].from, c.ranges[i].first);
+      EXPECT_EQ(ranges[i].to, c.ranges[i].second);
+      EXPECT_EQ(ranges[i].kind, WarningKind::DoesNotFit);
+      EXPECT_EQ(ranges[i].label, "绕不下");
+    }
+  }
+}
+
 TEST(AxisCaptions, PutTheUnitInParentheses) {
   EXPECT_EQ(AxisCaption({"频率", "kHz", AxisScale::Linear}), "频率 (kHz)");
   EXPECT_EQ(AxisCaption({"匝比", "", AxisScale::Logarithmic}), "匝比");
