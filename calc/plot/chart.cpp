@@ -29,20 +29,24 @@ std::vector<std::pair<std::size_t, std::size_t>> UnbrokenRuns(const Series& seri
   return runs;
 }
 
-std::vector<WarningRange> WarnedRanges(std::vector<std::pair<double, bool>> designs, WarningKind kind) {
-  std::sort(designs.begin(), designs.end());
+std::vector<WarningRange> WarnedRanges(std::vector<WarnedDesign> designs) {
+  std::sort(designs.begin(), designs.end(), [](const WarnedDesign& a, const WarnedDesign& b) { return a.x < b.x; });
   std::vector<WarningRange> ranges;
-  for (std::size_t i = 0; i < designs.size();) {
-    if (!designs[i].second) {
-      ++i;
-      continue;
+  const std::pair<bool WarnedDesign::*, WarningKind> kinds[] = {{&WarnedDesign::saturation, WarningKind::Saturation},
+                                                                {&WarnedDesign::doesNotFit, WarningKind::DoesNotFit}};
+  for (const auto& [warns, kind] : kinds) {
+    for (std::size_t i = 0; i < designs.size();) {
+      if (!(designs[i].*warns)) {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j + 1 < designs.size() && designs[j + 1].*warns) ++j;
+      const double from = i > 0 ? (designs[i - 1].x + designs[i].x) / 2 : designs[i].x;
+      const double to = j + 1 < designs.size() ? (designs[j].x + designs[j + 1].x) / 2 : designs[j].x;
+      ranges.push_back({from, to, WarningLabel(kind), kind});
+      i = j + 1;
     }
-    std::size_t j = i;
-    while (j + 1 < designs.size() && designs[j + 1].second) ++j;
-    const double from = i > 0 ? (designs[i - 1].first + designs[i].first) / 2 : designs[i].first;
-    const double to = j + 1 < designs.size() ? (designs[j].first + designs[j + 1].first) / 2 : designs[j].first;
-    ranges.push_back({from, to, WarningLabel(kind), kind});
-    i = j + 1;
   }
   return ranges;
 }

@@ -72,9 +72,16 @@ std::string AxisCaption(const Axis& axis);
 // finite, belongs to none and separates the runs around it. A run may be a single point.
 std::vector<std::pair<std::size_t, std::size_t>> UnbrokenRuns(const Series& series);
 
-// The ranges of x whose designs all carry a warning, from each design's x and whether it warns:
+// A design of a sweep as its warnings shade the chart.
+struct WarnedDesign {
+  double x = 0;
+  bool saturation = false;
+  bool doesNotFit = false;
+};
+
+// The ranges of x whose designs all carry a warning, saturation's first, then does-not-fit's:
 // each range reaches half-way to the designs beside it, so that a single warned design still
 // shows as a band; the first and last designs bound it. Labelled with WarningLabel(kind).
-std::vector<WarningRange> WarnedRanges(std::vector<std::pair<double, bool>> designs, WarningKind kind);
+std::vector<WarningRange> WarnedRanges(std::vector<WarnedDesign> designs);
 
 }  // namespace torvex::plot

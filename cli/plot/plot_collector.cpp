@@ -58,8 +58,8 @@ void PlotCollector::Write(const SourcedDesign& design, const DesignReport& repor
   for (std::size_t q = 0; q < request_.quantities.size(); ++q) {
     points_[{q, key}].push_back({*x, request_.quantities[q].value(report)});
   }
-  auto column = std::find_if(columns_.begin(), columns_.end(), [&](const Column& c) { return c.x == *x; });
-  if (column == columns_.end()) column = columns_.insert(columns_.end(), Column{*x});
+  auto column = std::find_if(columns_.begin(), columns_.end(), [&](const plot::WarnedDesign& c) { return c.x == *x; });
+  if (column == columns_.end()) column = columns_.insert(columns_.end(), plot::WarnedDesign{*x});
   for (const DesignWarning& warning : report.warnings) {
     if (warning.check == "saturation" || warning.check == "max-flux") column->saturation = true;
     if (warning.check == "fit") column->doesNotFit = true;
@@ -105,13 +105,7 @@ std::variant<plot::Chart, std::string> PlotCollector::MakeChart() const {
     }
   }
 
-  std::vector<std::pair<double, bool>> saturation, doesNotFit;
-  for (const Column& column : columns_) {
-    saturation.emplace_back(column.x, column.saturation);
-    doesNotFit.emplace_back(column.x, column.doesNotFit);
-  }
-  for (auto& range : plot::WarnedRanges(saturation, plot::WarningKind::Saturation)) chart.warnings.push_back(range);
-  for (auto& range : plot::WarnedRanges(doesNotFit, plot::WarningKind::DoesNotFit)) chart.warnings.push_back(range);
+  chart.warnings = plot::WarnedRanges(columns_);
   chart.note = plot::UnfinishedDesignsNote(withoutResult_);
   return chart;
 }

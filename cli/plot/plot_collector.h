@@ -34,12 +34,6 @@ class PlotCollector : public DesignWriter {
   const PlotRequest& Request() const { return request_; }
 
  private:
-  struct Column {
-    double x = 0;
-    bool saturation = false;
-    bool doesNotFit = false;
-  };
-
   PlotRequest request_;
   std::vector<SweepAxis> sweeps_;
   std::string title_;
@@ -47,7 +41,7 @@ class PlotCollector : public DesignWriter {
   std::vector<std::string> lineKeys_;  // the second sweep's values, in the order met
   // For each quantity and line key, the designs' y in order; x in columns_.
   std::map<std::pair<std::size_t, std::string>, std::vector<plot::Point>> points_;
-  std::vector<Column> columns_;  // one per distinct x, in the order met
+  std::vector<plot::WarnedDesign> columns_;  // one per distinct x, in the order met
   std::size_t withoutResult_ = 0;
 };
 

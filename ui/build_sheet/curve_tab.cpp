@@ -269,28 +269,18 @@ void CurveTab::Refresh() {
     for (const CurveDesign& design : designs_) series.points.push_back({design.x, design.values[f]});
     chart.series.push_back(std::move(series));
   }
+  std::vector<plot::WarnedDesign> warned;
   for (const CurveDesign& design : designs_) {
     if (!design.values.front()) ++withoutResult;
+    warned.push_back({design.x, design.saturation, design.doesNotFit});
   }
-  std::vector<std::pair<double, bool>> saturation, doesNotFit;
-  for (const CurveDesign& design : designs_) {
-    saturation.emplace_back(design.x, design.saturation);
-    doesNotFit.emplace_back(design.x, design.doesNotFit);
-  }
-  for (auto& range : plot::WarnedRanges(saturation, plot::WarningKind::Saturation)) chart.warnings.push_back(range);
-  for (auto& range : plot::WarnedRanges(doesNotFit, plot::WarningKind::DoesNotFit)) chart.warnings.push_back(range);
+  chart.warnings = plot::WarnedRanges(std::move(warned));
   chart.note = plot::UnfinishedDesignsNote(withoutResult);
 
-  // The main window's own design, where its box holds a number.
-  CurveRequest current = request;
-  current.steps = 2;
-  const std::optional<double> here = NumberIn(main_.Edit(request.input + 1));
-  if (here) {
-    current.from = current.to = *here;
-    const std::vector<CurveDesign> mine = SweepCurve(base, current, mark);
-    if (!mine.empty() && mine.front().values.front()) {
-      chart.marked = plot::MarkedPoint{mine.front().x, *mine.front().values.front(), plot::YAxisSide::Left,
-                                       plot::CurrentDesignLabel()};
+  // The main window's own design, where its box holds a number: the base is that design.
+  if (const std::optional<double> here = NumberIn(main_.Edit(request.input + 1))) {
+    if (const std::optional<double> y = FigureValue(drawn_.front(), BuildDesign(base, mark))) {
+      chart.marked = plot::MarkedPoint{*here, *y, plot::YAxisSide::Left, plot::CurrentDesignLabel()};
     }
   }
   chart_ = std::move(chart);

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WarnedRanges, ReachHalfWayToTheDesignsBeside) {
   struct Case {
     const char* name;
-    std::vector<std::pair<double, bool>> designs;
+    std::vector<std::pair<double, bool>> designs;  // x, and whether the windings do not fit
     std::vector<std::pair<double, double>> ranges;
   };
   const Case cases[] = {
@@ -68,7 +68,9 @@ TEST(WarnedRanges, ReachHalfWayToTheDesignsBeside) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<WarningRange> ranges = WarnedRanges(c.designs, WarningKind::DoesNotFit);
+    std::vector<WarnedDesign> designs;
+    for (const auto& [x, doesNotFit] : c.designs) designs.push_back({x, false, doesNotFit});
+    const std::vector<WarningRange> ranges = WarnedRanges(designs);
     ASSERT_EQ(ranges.size(), c.ranges.size());
     for (std::size_t i = 0; i < ranges.size(); ++i) {
       EXPECT_EQ(ranges[i].from, c.ranges[i].first);
@@ -77,6 +79,20 @@ TEST(WarnedRanges, ReachHalfWayToTheDesignsBeside) {
       EXPECT_EQ(ranges[i].label, "绕不下");
     }
   }
+}
+
+TEST(WarnedRanges, KeepEachWarningApartSaturationFirst) {
+  // The second design saturates, the second and third do not fit.
+  const std::vector<WarningRange> ranges =
+      WarnedRanges({{1, false, false}, {2, true, true}, {3, false, true}, {4, false, false}});
+  ASSERT_EQ(ranges.size(), 2u);
+  EXPECT_EQ(ranges[0].kind, WarningKind::Saturation);
+  EXPECT_EQ(ranges[0].label, "饱和");
+  EXPECT_EQ(ranges[0].from, 1.5);
+  EXPECT_EQ(ranges[0].to, 2.5);
+  EXPECT_EQ(ranges[1].kind, WarningKind::DoesNotFit);
+  EXPECT_EQ(ranges[1].from, 1.5);
+  EXPECT_EQ(ranges[1].to, 3.5);
 }
 
 TEST(AxisCaptions, PutTheUnitInParentheses) {
