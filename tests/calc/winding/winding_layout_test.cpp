@@ -43,6 +43,18 @@ TEST(WindingLayout, CatalogueCoreKeepsItsWindowFromTheShape) {
   EXPECT_NEAR(room.breadth * room.depth, core->parameters.WindingArea, 1e-9);
 }
 
+TEST(WindingLayout, CatalogueWindowLiesWithinTheMakersTolerances) {
+  // Ferroxcube data sheet "ETD cores and accessories, ETD29/16/10" (2008 Sep 01), Fig.1 core
+  // half: D = 11 +0.3 mm, E = 22 +1.4 mm, F = 9.8 -0.6 mm. The window of a set is 2D high and
+  // (E - F) / 2 deep from the centre leg.
+  const CatalogueCore* core = FindCore("ETD29");
+  ASSERT_NE(core, nullptr);
+  EXPECT_GE(core->parameters.WindowBreadth, 2 * 11.0);
+  EXPECT_LE(core->parameters.WindowBreadth, 2 * 11.3);
+  EXPECT_GE(core->parameters.WindowDepth, (22.0 - 9.8) / 2);
+  EXPECT_LE(core->parameters.WindowDepth, (23.4 - 9.2) / 2);
+}
+
 TEST(WindingLayout, CoreWithoutWindowIsASquareOfItsArea) {
   CoreParameters core;
   core.WindingArea = 49;
