@@ -22,7 +22,7 @@
 #include "options/completion.h"
 #include "options/locale_decimal_mark.h"
 #include "options/usage.h"
-#include "plot/chart_module.h"
+#include "chart_module.h"
 #include "plot/plot_collector.h"
 #include "plot/plot_request.h"
 #include "plot/tee_writer.h"
@@ -83,7 +83,7 @@ int DrawChart(const PlotCollector& collector) {
     return kExitUsage;
   }
   const auto failure =
-      WriteChartWithModule(std::get<torvex::plot::Chart>(chart), collector.Request().file, kChartWidth, kChartHeight);
+      torvex::plot::WriteChartWithModule(std::get<torvex::plot::Chart>(chart), collector.Request().file, kChartWidth, kChartHeight);
   if (!failure) return kExitOk;
   std::fprintf(stderr, "torvex-calc: %s\n", failure->message.c_str());
   return failure->moduleMissing ? kExitUnavailable : kExitCantCreate;

@@ -16,6 +16,7 @@ installed_files=(
   bin/torvex
   bin/torvex-calc
   lib/torvex/libtorvex_chart.so
+  lib/torvex/libtorvex_print.so
   share/applications/org.torvex.Torvex.desktop
   share/metainfo/org.torvex.Torvex.metainfo.xml
   share/man/man1/torvex.1.gz
@@ -131,6 +132,13 @@ else
     pass "unpacked torvex-calc --plot draws with the packaged chart module"
   else
     fail "unpacked torvex-calc --plot: $(cat "$work/chart.err")"
+  fi
+  # Printing and writing charts bring their Qt libraries with their modules, not with every start.
+  start_libraries=$(readelf -d "$unpacked/usr/bin/torvex" | grep NEEDED)
+  if grep -q 'libQt6Widgets' <<<"$start_libraries" && ! grep -qE 'libQt6(PrintSupport|Svg)' <<<"$start_libraries"; then
+    pass "unpacked torvex starts without Qt Print Support and Qt Svg"
+  else
+    fail "unpacked torvex links: $(tr -s ' \n' ' ' <<<"$start_libraries")"
   fi
   answer=$("$calc" --version)
   [ "$answer" = "torvex-calc $version" ] && pass "unpacked torvex-calc --version" ||

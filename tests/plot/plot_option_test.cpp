@@ -121,7 +121,7 @@ TEST(PlotOption, UnwritableChartLeavesNothingAndSays73) {
 }
 
 TEST(PlotOption, ProgramWithoutItsModuleSays69) {
-  // A copy of the program alone in a folder finds no module beside it or where a package puts it.
+  // A copy of the program alone in a folder finds no module where a package puts it.
   QTemporaryDir folder;
   const QString copy = folder.filePath(QStringLiteral("bin/torvex-calc"));
   ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("bin"))));

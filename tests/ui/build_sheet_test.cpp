@@ -6,15 +6,18 @@
 #include <QFileInfo>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QAbstractPrintDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "build_out_formulas.h"
 #include "build_sheet/build_sheet_window.h"
@@ -82,6 +85,7 @@ class BuildSheetTest : public QObject {
   void DamagedFileChangesNothing();
   void ReportIsAWholePdfOrNothing();
   void ReportShowsEveryFigureWithItsFormula();
+  void PrintsThroughTheSystemsDialog();
   void CurveFollowsOneInputAndMarksTheDesign();
   void CurvePointIsTakenOnlyWhenTheUserAgrees();
   void CurveShowsRefusedDesignsAsGapsAndExports();
@@ -467,6 +471,37 @@ void BuildSheetTest::ReportShowsEveryFigureWithItsFormula() {
   for (const winding::BuildWarning& warning : built.build.warnings) {
     QVERIFY(text.contains(WithoutSpace(WarningText(warning, '.'))));
   }
+}
+
+// 打印 loads the print module, which asks with the system's print dialog: cancelled, nothing is
+// printed; accepted with a file as the printer, the report's pages go there.
+void BuildSheetTest::PrintsThroughTheSystemsDialog() {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+  SheetOnExample on;
+  ChooseByTyping(*on.sheet, QStringLiteral("etd29"));
+  QStringList titles;
+  const auto answerDialog = [&](bool print) {
+    QTimer::singleShot(0, [&titles, print, path] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal) titles << modal->windowTitle();
+      auto* dialog = qobject_cast<QAbstractPrintDialog*>(modal);
+      if (!dialog) {
+        if (modal) modal->close();  // a message instead of the dialog
+        return;
+      }
+      if (!print) return dialog->reject();
+      dialog->printer()->setOutputFileName(path);
+      dialog->done(QDialog::Accepted);
+    });
+  };
+  answerDialog(false);
+  Click(on.sheet->PrintButton);
+  QVERIFY(!QFile::exists(path));
+  answerDialog(true);
+  Click(on.sheet->PrintButton);
+  QCOMPARE(titles, QStringList({QStringLiteral("打印报告"), QStringLiteral("打印报告")}));
+  QVERIFY(PdfText(path).contains(QStringLiteral("开关电源变压器设计报告")));
 }
 
 TORVEX_UI_TEST_MAIN(BuildSheetTest)

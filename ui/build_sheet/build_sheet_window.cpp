@@ -528,7 +528,11 @@ void BuildSheetWindow::AskReport() {
 
 void BuildSheetWindow::Print() {
   const auto content = ReportContentOf(CurrentDesign(), CurrentDecimalMark(), QDate::currentDate());
-  if (const auto* report = std::get_if<ReportContent>(&content)) PrintDesignReport(this, *report);
+  const auto* report = std::get_if<ReportContent>(&content);
+  if (!report) return;
+  if (auto message = PrintDesignReport(this, *report)) {
+    ApplicationMessageBox(*message, QStringLiteral("打印"), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+  }
 }
 
 }  // namespace torvex

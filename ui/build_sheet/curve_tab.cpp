@@ -19,13 +19,13 @@
 #include "Unit1.h"
 #include "application_message_box.h"
 #include "chart_layout.h"
+#include "chart_module.h"
 #include "chart_texts.h"
 #include "decimal_mark_setting.h"
 #include "errors.h"
 #include "number_text.h"
 #include "paint_chart.h"
 #include "radio_group.h"
-#include "write_chart.h"
 
 namespace torvex {
 namespace {
@@ -318,8 +318,8 @@ bool CurveTab::TakeValue(std::size_t index) {
 
 std::optional<QString> CurveTab::ExportChart(const QString& path) const {
   if (chart_.series.empty()) return QStringLiteral("还没有曲线可导出");
-  if (auto failure = plot::WriteChart(path.toStdString(), chart_, kExportSize)) {
-    return QStringLiteral("无法导出图片: %1").arg(FromUtf8(*failure));
+  if (auto failure = plot::WriteChartWithModule(chart_, path.toStdString(), kExportSize.width(), kExportSize.height())) {
+    return QStringLiteral("无法导出图片: %1").arg(FromUtf8(failure->message));
   }
   return std::nullopt;
 }

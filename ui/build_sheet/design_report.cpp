@@ -7,18 +7,18 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "application_look.h"
 #include "atomic_save.h"
 #include "build_out_formulas.h"
+#include "build_sheet/print_module_entry.h"
 #include "build_sheet/winding_picture.h"
 #include "design_formulas.h"
 #include "material.h"
 #include "core_area.h"
 #include "core_catalogue.h"
 #include "number_text.h"
+#include "program_module.h"
 #include "result_tooltip.h"
 #include "torvex_version.h"
 #include "wire.h"
@@ -298,14 +298,15 @@ std::optional<QString> WriteDesignReport(const QString& path, const ReportConten
   return std::nullopt;
 }
 
-void PrintDesignReport(QWidget* parent, const ReportContent& content) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("打印报告"));
-  if (dialog.exec() != QDialog::Accepted) return;
-  PaintDesignReport(printer, content);
+std::optional<QString> PrintDesignReport(QWidget* parent, const ReportContent& content) {
+  const ModuleEntry entry = FindModuleEntry(kPrintModuleName, kPrintPagesSymbol);
+  if (!entry.address) return QStringLiteral("无法打印: 找不到打印模块 %1 (%2)").arg(QString::fromLatin1(kPrintModuleName), FromUtf8(entry.problem));
+  const auto print = reinterpret_cast<PrintPagesFunction>(entry.address);
+  const PaintPages paint = [](QPagedPaintDevice& device, const void* report) {
+    PaintDesignReport(device, *static_cast<const ReportContent*>(report));
+  };
+  print(parent, QStringLiteral("打印报告"), paint, &content);
+  return std::nullopt;
 }
 
 }  // namespace torvex

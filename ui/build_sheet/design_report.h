@@ -35,7 +35,8 @@ void PaintDesignReport(QPagedPaintDevice& device, const ReportContent& content);
 // Writes the report as an A4 PDF to path, atomically; the message of what failed, or nullopt.
 std::optional<QString> WriteDesignReport(const QString& path, const ReportContent& content);
 
-// Asks for a printer with the system's dialog and prints the report there.
-void PrintDesignReport(QWidget* parent, const ReportContent& content);
+// Asks for a printer with the system's dialog and prints the report there; the message of what
+// failed, or nullopt (printed, or cancelled by the user).
+std::optional<QString> PrintDesignReport(QWidget* parent, const ReportContent& content);
 
 }  // namespace torvex
