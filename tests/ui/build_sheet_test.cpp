@@ -88,6 +88,7 @@ class BuildSheetTest : public QObject {
   void PrintsThroughTheSystemsDialog();
   void CurveFollowsOneInputAndMarksTheDesign();
   void CurvePointIsTakenOnlyWhenTheUserAgrees();
+  void CurveRangeWaitsForTheMainWindowsValue();
   void CurveShowsRefusedDesignsAsGapsAndExports();
 };
 
@@ -402,6 +403,29 @@ void BuildSheetTest::CurvePointIsTakenOnlyWhenTheUserAgrees() {
   QCOMPARE(on.started->Edit(4)->text(), QStringLiteral("50"));
   QCOMPARE(on.started->Edit(17)->text(), QStringLiteral("87.975"));  // the turns at 50 kHz
   QCOMPARE(curve.Chart().marked->x, 50.0);
+}
+
+// A sheet opened on an empty main window has no range to suggest; the first calculation gives one
+// around the main window's value, and a range the user typed is never replaced.
+void BuildSheetTest::CurveRangeWaitsForTheMainWindowsValue() {
+  StartedForm started;
+  BuildSheetWindow* sheet = started->OpenBuildSheet();
+  sheet->Tabs->setCurrentWidget(sheet->Curve);
+  CurveTab& curve = *sheet->Curve;
+  curve.InputBox->setCurrentIndex(3);  // the frequency
+  QCOMPARE(curve.FromBox->text(), QString());
+  QVERIFY(curve.Chart().series.empty());
+
+  TypeInputs(*started, kFlybackExample);
+  Click(started->Button1);
+  QCOMPARE(curve.FromBox->text(), QStringLiteral("50"));
+  QCOMPARE(curve.ToBox->text(), QStringLiteral("200"));
+  QCOMPARE(curve.Chart().series.size(), std::size_t{1});
+
+  curve.FromBox->setText(QStringLiteral("80"));
+  Click(started->Button1);
+  QCOMPARE(curve.FromBox->text(), QStringLiteral("80"));
+  QCOMPARE(curve.ToBox->text(), QStringLiteral("200"));
 }
 
 void BuildSheetTest::CurveShowsRefusedDesignsAsGapsAndExports() {

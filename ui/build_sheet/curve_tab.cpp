@@ -221,6 +221,9 @@ void CurveTab::FillFigureBoxes() {
 
 void CurveTab::Refresh() {
   FillFigureBoxes();
+  // A sheet opened before the main window had its values (or with a file still to be opened)
+  // gets its range once there is a value to centre it on; a range the user typed stays.
+  if (FromBox->text().isEmpty() && ToBox->text().isEmpty()) SuggestRange();
   StatusLabel->clear();
   const char mark = CurrentDecimalMark();
   const std::optional<double> from = NumberIn(FromBox);
