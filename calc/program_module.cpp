@@ -6,6 +6,7 @@
 #include <filesystem>
 
 namespace torvex {
+namespace {
 
 std::string ProgramModuleFolder() {
   std::error_code error;
@@ -13,6 +14,8 @@ std::string ProgramModuleFolder() {
   if (error) return {};
   return (program.parent_path() / TORVEX_MODULE_DIR).lexically_normal().string();
 }
+
+}  // namespace
 
 ModuleEntry FindModuleEntry(std::string_view fileName, const char* symbol) {
   const std::string folder = ProgramModuleFolder();

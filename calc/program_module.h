@@ -8,13 +8,10 @@
 
 namespace torvex {
 
-// The program's module folder: TORVEX_MODULE_DIR from the folder of the running program, where
-// the package installs the modules and where the build puts them for the programs it builds.
-std::string ProgramModuleFolder();
-
 // The address of symbol in the module fileName of the program's module folder, or nullptr with
-// the loader's reason in problem. A module once found stays loaded until the program ends: the
-// Qt objects it makes live that long.
+// the loader's reason in problem. The folder is TORVEX_MODULE_DIR from the running program's own,
+// where the package installs the modules and the build puts them for the programs it builds. A
+// module once found stays loaded until the program ends: the Qt objects it makes live that long.
 struct ModuleEntry {
   void* address = nullptr;
   std::string problem;

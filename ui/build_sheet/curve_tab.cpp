@@ -174,7 +174,6 @@ CurveTab::CurveTab(TForm1& mainWindow, std::function<DesignFile()> currentDesign
       ApplicationMessageBox(*message, QStringLiteral("导出图片"), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
     }
   });
-  SuggestRange();
 }
 
 // Half to twice the main window's value, a range around the design that is easy to read.

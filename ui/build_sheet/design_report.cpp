@@ -278,14 +278,22 @@ void PaintDesignReport(QPagedPaintDevice& device, const ReportContent& content) 
   Sources(flow);
 }
 
+namespace {
+
+// The report's pages, written or printed: A4 with 15 mm margins.
+QPageLayout ReportPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+}  // namespace
+
 std::optional<QString> WriteDesignReport(const QString& path, const ReportContent& content) {
   // Written in memory first, so that the file is either the whole report or untouched.
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setPageLayout(ReportPageLayout());
     writer.setResolution(300);
     writer.setTitle(QStringLiteral("开关电源变压器设计报告"));
     writer.setCreator(QStringLiteral(TORVEX_TITLE_AND_VERSION));
@@ -305,7 +313,7 @@ std::optional<QString> PrintDesignReport(QWidget* parent, const ReportContent& c
   const PaintPages paint = [](QPagedPaintDevice& device, const void* report) {
     PaintDesignReport(device, *static_cast<const ReportContent*>(report));
   };
-  print(parent, QStringLiteral("打印报告"), paint, &content);
+  print(parent, QStringLiteral("打印报告"), ReportPageLayout(), paint, &content);
   return std::nullopt;
 }
 

@@ -7,12 +7,12 @@
 #include <QPrinter>
 
 extern "C" __attribute__((visibility("default"))) bool torvex_print_pages(QWidget* parent, const QString& title,
+                                                                          const QPageLayout& layout,
                                                                           torvex::PaintPages paint,
                                                                           const void* context) {
   static_assert(std::is_same_v<decltype(&torvex_print_pages), torvex::PrintPagesFunction>);
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  printer.setPageLayout(layout);
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(title);
   if (dialog.exec() != QDialog::Accepted) return false;

@@ -2,6 +2,7 @@
 // it, so the window loads it then instead of at every start.
 #pragma once
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QString;
 class QWidget;
@@ -15,9 +16,10 @@ inline constexpr const char* kPrintModuleName = "libtorvex_print.so";
 using PaintPages = void (*)(QPagedPaintDevice& device, const void* context);
 
 // The entry point, by this name and type: shows the system's print dialog over parent with the
-// given title, for A4 pages with 15 mm margins; once the user accepts, paint draws the pages onto
-// the chosen printer. True when the pages went to the printer, false when the user cancelled.
+// given title, offering pages laid out as layout; once the user accepts, paint draws the pages
+// onto the chosen printer. True when the pages went to the printer, false when the user cancelled.
 inline constexpr const char* kPrintPagesSymbol = "torvex_print_pages";
-using PrintPagesFunction = bool (*)(QWidget* parent, const QString& title, PaintPages paint, const void* context);
+using PrintPagesFunction = bool (*)(QWidget* parent, const QString& title, const QPageLayout& layout, PaintPages paint,
+                                    const void* context);
 
 }  // namespace torvex
