@@ -7,6 +7,7 @@
 #include "core_shape_text.h"
 #include "errors.h"
 #include "number_text.h"
+#include "readable_number.h"
 
 namespace torvex {
 namespace {
@@ -198,25 +199,35 @@ std::string RefusalText(const winding::BuildOutRefusal& refusal) {
 
 std::string WarningText(const winding::BuildWarning& warning, char decimalMark) {
   using winding::WarningKind;
-  const std::string value = FormatNumber(warning.value, decimalMark);
-  const std::string limit = FormatNumber(warning.limit, decimalMark);
+  const auto readable = [decimalMark](double value) { return ReadableNumber(value, decimalMark); };
+  const std::string value = readable(warning.value);
+  const std::string limit = readable(warning.limit);
+  const std::string margin = std::to_string(static_cast<int>(winding::kOutputPowerMargin * 100)) + "%";
   switch (warning.kind) {
     case WarningKind::Saturation:
       return "饱和: 取整匝数后最小截面上的峰值磁通密度 " + value + " T 达到热点温度下的饱和磁通密度 " + limit + " T";
     case WarningKind::SaturationUnknown:
       return "未检查饱和: 该材料没有经核对的饱和磁通密度, 峰值磁通密度为 " + value + " T";
     case WarningKind::DoesNotFit:
-      return "绕不下: 绕组连漆皮需要 " + value + " mm2 窗口面积, 磁芯只有 " + limit + " mm2";
+      return "绕不下: 绕组连漆皮需要 " + value + " mm² 窗口面积, 磁芯只有 " + limit + " mm²";
     case WarningKind::FillAboveDesign:
       return "填充系数偏高: 铜占绕线面积的 " + value + ", 高于设计所用的填充系数 " + limit;
     case WarningKind::LossFitHasNoRange:
       return "无磁芯损耗估算: 该材料的损耗拟合没有给出频率范围";
     case WarningKind::FrequencyOutsideLossFit:
-      return "无磁芯损耗估算: " + value + " Hz 超出损耗拟合的范围 (止于 " + limit + " Hz)";
+      return "无磁芯损耗估算: " + readable(warning.value / 1000) + " kHz 超出损耗拟合的范围 (止于 " +
+             readable(warning.limit / 1000) + " kHz)";
     case WarningKind::NoGapReachesInductance:
       return "无气隙: 取整匝数后不开气隙的磁芯电感量已达不到设计的电感量 (气隙公式得 " + value + " mm)";
     case WarningKind::LossOutsideLossFit:
-      return "无磁芯损耗估算: " + value + " W/m3 超出拟合所用的损耗范围 (止于 " + limit + " W/m3)";
+      return "无磁芯损耗估算: " + readable(warning.value / 1000) + " kW/m³ 超出拟合所用的损耗范围 (止于 " +
+             readable(warning.limit / 1000) + " kW/m³)";
+    case WarningKind::OutputsAbovePout:
+      return "输出功率不符: 各路输出共 " + value + " W, 比设计的输出功率 " + limit + " W 高出" + margin +
+             "以上, 而初级是按 " + limit + " W 设计的";
+    case WarningKind::OutputsBelowPout:
+      return "输出功率不符: 各路输出连整流压降共 " + value + " W, 比设计的输出功率 " + limit + " W 低" + margin +
+             "以上, 匝数与线径是按 " + limit + " W 选的";
   }
   return {};
 }

@@ -121,6 +121,20 @@ std::variant<WindingBuild, BuildOutRefusal> Winding(const std::string& name, dou
   return w;
 }
 
+// Outputs that draw more than the Pout the primary was sized for saturate it or run it hot; far
+// less, and the turns and wire were chosen for another supply.
+std::optional<BuildWarning> OutputPowerWarning(double pout, std::span<const RequiredOutput> outputs) {
+  double load = 0;
+  double delivered = 0;
+  for (const RequiredOutput& output : outputs) {
+    load += output.volts * output.amps;
+    delivered += (output.volts + output.rectifierDrop) * output.amps;
+  }
+  if (load > pout * (1 + kOutputPowerMargin)) return BuildWarning{WarningKind::OutputsAbovePout, load, pout};
+  if (delivered < pout * (1 - kOutputPowerMargin)) return BuildWarning{WarningKind::OutputsBelowPout, delivered, pout};
+  return std::nullopt;
+}
+
 void EstimateCoreLoss(BuildOutResult& r, const Material& material, double frequencyHz, double volumeMm3) {
   const LossDensity pv = SinusoidalLossDensity(material, frequencyHz, r.flux.lossAmplitude);
   switch (pv.status) {
@@ -246,6 +260,7 @@ BuildOutOutcome BuildOut(const DesignCalculated& design, const CoreParameters& c
     r.warnings.push_back({WarningKind::FillAboveDesign, r.fit.copperFill, in.FillFactor});
   }
 
+  if (auto warning = OutputPowerWarning(in.Pout, choices.outputs)) r.warnings.push_back(*warning);
   EstimateCoreLoss(r, material, frequencyHz, core.EffectiveVolume);
   // A total whose part is unknown is unknown: copper alone would read as a sudden drop in loss.
   if (r.coreLoss.estimated) r.totalLoss = r.copperLoss + r.coreLoss.power;

@@ -93,7 +93,14 @@ enum class WarningKind {
   LossOutsideLossFit,      // value: loss density (W/m³); limit: the end of the fitted losses crossed
   NoGapReachesInductance,  // value: the gap the formula gives (mm, not above 0); limit: 0. The core
                            // without a gap already falls short of the flyback's inductance.
+  OutputsAbovePout,        // value: the outputs' load power Σ V·I (W); limit: the design's Pout (W)
+  OutputsBelowPout,        // value: the power the windings deliver, Σ (V + drop)·I (W); limit: Pout (W)
 };
+
+// The primary is sized for the design's Pout. Whether Pout was meant as the load's power or as
+// what the windings deliver with their rectifier drops, it lies between the two sums; outside
+// them by more than this share of Pout, the outputs ask for another transformer.
+inline constexpr double kOutputPowerMargin = 0.05;
 
 struct BuildWarning {
   WarningKind kind;

@@ -14,6 +14,10 @@ namespace torvex::winding {
 inline constexpr std::string_view kCoreDataCredit =
     "Core and bobbin dimensions: OpenMagnetics MAS (github.com/OpenMagnetics/MAS, commit "
     "1408499d0097ea60c2d07698e8e6a0d3e511c8e9), Apache License 2.0.";
+// The same credit for Chinese pages, the source's own names kept.
+inline constexpr std::string_view kCoreDataCreditChinese =
+    "磁芯与骨架尺寸: OpenMagnetics MAS (github.com/OpenMagnetics/MAS, 提交 "
+    "1408499d0097ea60c2d07698e8e6a0d3e511c8e9), Apache License 2.0。";
 
 // Area product Ae × winding area in cm⁴, the unit of the design's core constant.
 double AreaProduct(const CoreParameters& core);

@@ -35,6 +35,9 @@ struct Material {
 inline constexpr std::string_view kMaterialCredit =
     "Core-loss fits: MAGNet, Princeton University (github.com/PrincetonUniversity/magnet, "
     "commit 5267e01e42f7690e8a21b262b67c3cd75bdb6a4e), MIT licence; 25 °C, sinusoidal.";
+inline constexpr std::string_view kMaterialCreditChinese =
+    "磁芯损耗拟合: MAGNet, Princeton University (github.com/PrincetonUniversity/magnet, "
+    "提交 5267e01e42f7690e8a21b262b67c3cd75bdb6a4e), MIT 许可; 25 °C, 正弦波。";
 
 // The table of data/materials.tsv, compiled in, in the order of --list-materials.
 std::span<const Material> Materials();

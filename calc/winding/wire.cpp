@@ -27,12 +27,15 @@ std::vector<Wire> SizesOf(WireStandard standard) {
   return sizes;
 }
 
-constexpr std::array<std::pair<WireStandard, std::string_view>, 2> kNames{{
-    {WireStandard::IecGrade1, "iec1"},
-    {WireStandard::IecGrade2, "iec2"},
+// In the order of the enumeration, which indexes it.
+constexpr std::array<WireStandardDescription, 2> kStandards{{
+    {WireStandard::IecGrade1, "iec1", "IEC 60317 1级漆膜"},
+    {WireStandard::IecGrade2, "iec2", "IEC 60317 2级漆膜"},
 }};
 
 }  // namespace
+
+std::span<const WireStandardDescription> WireStandards() { return kStandards; }
 
 std::span<const Wire> WireSizes(WireStandard standard) {
   // Built on first use and never changed afterwards; the table itself is constant.
@@ -42,12 +45,16 @@ std::span<const Wire> WireSizes(WireStandard standard) {
 }
 
 std::string_view WireStandardName(WireStandard standard) {
-  return kNames[static_cast<std::size_t>(standard)].second;
+  return kStandards[static_cast<std::size_t>(standard)].name;
+}
+
+std::string_view WireStandardCaption(WireStandard standard) {
+  return kStandards[static_cast<std::size_t>(standard)].caption;
 }
 
 std::optional<WireStandard> WireStandardFromName(std::string_view name) {
-  for (const auto& [standard, text] : kNames) {
-    if (text == name) return standard;
+  for (const WireStandardDescription& description : kStandards) {
+    if (description.name == name) return description.standard;
   }
   return std::nullopt;
 }

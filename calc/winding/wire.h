@@ -18,6 +18,9 @@ enum class WireStandard {
 inline constexpr std::string_view kWireCredit =
     "Wire sizes: OpenMagnetics MAS (github.com/OpenMagnetics/MAS, commit "
     "1408499d0097ea60c2d07698e8e6a0d3e511c8e9), Apache-2.0.";
+inline constexpr std::string_view kWireCreditChinese =
+    "漆包线尺寸: OpenMagnetics MAS (github.com/OpenMagnetics/MAS, 提交 "
+    "1408499d0097ea60c2d07698e8e6a0d3e511c8e9), Apache-2.0。";
 
 // One size of one standard, a row of data/wires.tsv. An IEC size is named by its nominal copper
 // diameter, so the copper diameter is the size.
@@ -36,8 +39,17 @@ std::span<const Wire> WireSizes(WireStandard standard);
 // mm² of copper in one strand.
 double CopperArea(const Wire& wire);
 
-// "iec1", "iec2": the names the command line and reports use.
+struct WireStandardDescription {
+  WireStandard standard;
+  std::string_view name;     // "iec1": what the command line and design files write
+  std::string_view caption;  // "IEC 60317 1级漆膜": what the windows and reports show
+};
+
+// Every standard, in the order of the enumeration.
+std::span<const WireStandardDescription> WireStandards();
+
 std::string_view WireStandardName(WireStandard standard);
+std::string_view WireStandardCaption(WireStandard standard);
 std::optional<WireStandard> WireStandardFromName(std::string_view name);
 
 }  // namespace torvex::winding

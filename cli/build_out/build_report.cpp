@@ -15,6 +15,7 @@ std::vector<DesignWarning> WarningsOf(const winding::BuildOutResult& result, con
                                       char decimalMark) {
   using winding::WarningKind;
   const std::string name(material.name);
+  const std::string margin = std::to_string(static_cast<int>(winding::kOutputPowerMargin * 100));
   std::vector<DesignWarning> warnings;
   for (const winding::BuildWarning& warning : result.warnings) {
     const std::string value = Number(warning.value, decimalMark);
@@ -49,6 +50,15 @@ std::vector<DesignWarning> WarningsOf(const winding::BuildOutResult& result, con
       case WarningKind::NoGapReachesInductance:
         warnings.push_back({"air-gap", "no air gap: the core without one already falls short of the design's "
                                        "inductance with whole turns (the gap formula gives " + value + " mm)"});
+        break;
+      case WarningKind::OutputsAbovePout:
+        warnings.push_back({"output-power", "the outputs draw " + value + " W, more than " + margin +
+                                            " % above the design's Pout of " + limit + " W the primary is sized for"});
+        break;
+      case WarningKind::OutputsBelowPout:
+        warnings.push_back({"output-power", "the outputs with their rectifier drops take " + value +
+                                            " W, more than " + margin + " % below the design's Pout of " + limit +
+                                            " W the windings were chosen for"});
         break;
       case WarningKind::LossOutsideLossFit:
         warnings.push_back({"core-loss", "no core loss estimate: " + value + " W/m3 lies beyond the losses the fit "

@@ -150,7 +150,9 @@ std::string UsageText() {
                     "; json and jsonl add an object build. --sweep core=NAME,... and --sweep output-volts=... vary "
                     "the core and the first output's voltage. Warnings: saturation, saturation-unknown, fit, "
                     "fill (the copper fills more of the window than the fill factor), core-loss, air-gap (the core "
-                    "without a gap already falls short of the inductance). A total loss whose core loss has no "
+                    "without a gap already falls short of the inductance), output-power (the outputs' load power is "
+                    "more than " + std::to_string(static_cast<int>(winding::kOutputPowerMargin * 100)) +
+                    " % above --pout, or their power with the rectifier drops more than that below it). A total loss whose core loss has no "
                     "estimate is unknown: empty in csv, null in json, a gap in charts. A winding of more than " +
                     std::to_string(winding::kMostTurns) + " turns or " + std::to_string(winding::kMostStrands) +
                     " strands is refused with status 65.",

@@ -580,7 +580,8 @@ void BuildSheetTest::CurveShowsRefusedDesignsAsGapsAndExports() {
 // The report's text as a reader of the PDF gets it, without the white space its lines wrap at.
 QString PdfText(const QString& path) {
   QProcess reader;
-  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+  // In layout order, so that a table row reads as label then value.
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
   if (!reader.waitForFinished(30000) || reader.exitCode() != 0) return QString();
   return QString::fromUtf8(reader.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
 }
@@ -596,24 +597,58 @@ QString FormulaLineText(const ShownFormula& formula) {
          QStringLiteral("=") + WithoutSpace(formula.result + formula.unit);
 }
 
+// A technician reads one answer: the build-out first, then the calculation it used, on the
+// core's Ae in place of the typed core area, and every figure's formula with those numbers. The
+// main window's turns and gap for the typed area are superseded and appear nowhere.
 void BuildSheetTest::ReportShowsEveryFigureWithItsFormula() {
   QTemporaryDir folder;
   SheetOnExample on;
+  const int coreAreaBox = winding::CoreAreaInput() + 1;
+  const QString typedCoreArea = on.started->Edit(coreAreaBox)->text();
+  QStringList typedResults;
+  for (int box = kInputCount + 1; box <= 24; ++box) {
+    if (on.started->Edit(box)->isVisible() && !on.started->Edit(box)->text().isEmpty()) {
+      typedResults << on.started->Label(box)->text().remove(QLatin1Char(' ')) + on.started->Edit(box)->text();
+    }
+  }
   ChooseByTyping(*on.sheet, QStringLiteral("etd29"));
   Click(on.sheet->Outputs->AddButton());
   const QString path = folder.filePath(QStringLiteral("report.pdf"));
   QCOMPARE(on.sheet->ExportReport(path), std::nullopt);
   const QString text = PdfText(path);
   QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) read nothing");
+  const BuiltDesign& built = Built(*on.sheet);
+  QVERIFY(built.coreAreaDiffers);
 
-  // The inputs as typed and the results as the main window shows them.
-  for (int box = 1; box <= 24; ++box) {
-    if (!on.started->Edit(box)->isVisible() || on.started->Edit(box)->text().isEmpty()) continue;
-    QString row = on.started->Label(box)->text() + on.started->Edit(box)->text();
-    row.remove(QLatin1Char(' '));
+  // What to wind leads; the calculation follows it.
+  const qsizetype sheetAt = text.indexOf(QStringLiteral("绕制单"));
+  const qsizetype inputsAt = text.indexOf(QStringLiteral("已知条件("));
+  QVERIFY(sheetAt >= 0 && inputsAt > sheetAt);
+  QVERIFY(text.indexOf(QStringLiteral("初级")) < inputsAt);
+
+  // The inputs as typed, but the core area: the core's Ae, saying what it replaced.
+  for (int box = 1; box <= kInputCount; ++box) {
+    if (box == coreAreaBox) continue;
+    const QString row = on.started->Label(box)->text().remove(QLatin1Char(' ')) + on.started->Edit(box)->text();
     QVERIFY2(text.contains(row), qPrintable(row));
   }
-  const BuiltDesign& built = Built(*on.sheet);
+  QVERIFY(text.contains(on.started->Label(coreAreaBox)->text().remove(QLatin1Char(' ')) +
+                        QString::fromStdString(built.coreAreaText) + QStringLiteral("(磁芯的Ae,取代输入的") +
+                        typedCoreArea + QStringLiteral(")")));
+  // The results are the build-out's calculation; the typed area's turns are nowhere.
+  const TopologyDescription& flyback = DescriptionOf(Topology::Flyback);
+  const SlotTexts texts = SlotTextsOf(Topology::Flyback, built.design.results, '.');
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (flyback.resultSlots[slot].kind != SlotKind::Result || !texts[slot]) continue;
+    const QString row = WithoutSpace(std::string(flyback.resultSlots[slot].caption) + *texts[slot]);
+    QVERIFY2(text.contains(row), qPrintable(row));
+  }
+  QStringList superseded;
+  for (const QString& row : typedResults) {
+    if (!text.contains(row)) superseded << row;
+  }
+  QVERIFY2(superseded.size() >= 3, qPrintable(superseded.join(QLatin1Char(' '))));  // turns, gap, inductance at least
+
   std::vector<ShownFormula> formulas = ShownFormulas(Topology::Flyback, built.design.inputs, built.design.results, '.');
   const auto buildOut = winding::ShownBuildOutFormulas(built.design, built.core, *built.material,
                                                        built.choices, built.build, '.');
@@ -626,6 +661,16 @@ void BuildSheetTest::ReportShowsEveryFigureWithItsFormula() {
   for (const winding::BuildWarning& warning : built.build.warnings) {
     QVERIFY(text.contains(WithoutSpace(WarningText(warning, '.'))));
   }
+  // Chinese throughout, the sources' own names kept; the main window's captions are its own.
+  const QString buildOutPart = text.first(inputsAt);
+  for (const char* leftover : {"iec1", "ohm", "mm2", "mm3"}) {
+    QVERIFY2(!buildOutPart.contains(QString::fromLatin1(leftover)), leftover);
+  }
+  for (const char* leftover : {"Coreandbobbin", "Core-lossfits", "Wiresizes", "licence"}) {
+    QVERIFY2(!text.contains(QString::fromLatin1(leftover)), leftover);
+  }
+  QVERIFY(text.contains(QStringLiteral("IEC603171级漆膜")));
+  QVERIFY(text.contains(QStringLiteral("OpenMagneticsMAS")));
 }
 
 // With hundreds of outputs a sum over the windings is a paragraph taller than a page: it goes on

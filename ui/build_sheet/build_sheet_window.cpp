@@ -38,6 +38,7 @@
 #include "material.h"
 #include "number_text.h"
 #include "radio_group.h"
+#include "readable_number.h"
 #include "window_placement.h"
 #include "suggest_cores.h"
 #include "wire.h"
@@ -47,12 +48,12 @@ namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Build-out figures to four significant digits: they rest on catalogue data and estimates, and
-// the whole text is in each cell's tooltip and in the report.
-QString Short(double value) { return QString::number(value, 'g', 4); }
+// Build-out figures as people read them: they rest on catalogue data and estimates, and the whole
+// text is in each cell's tooltip and in the report's formulas.
+QString Short(double value, char decimalMark) { return FromUtf8(ReadableNumber(value, decimalMark)); }
 
 QTableWidgetItem* Cell(double value, char decimalMark) {
-  auto* item = new QTableWidgetItem(Short(value));
+  auto* item = new QTableWidgetItem(Short(value, decimalMark));
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   item->setToolTip(FromUtf8(FormatNumber(value, decimalMark)));
@@ -67,8 +68,8 @@ QTableWidgetItem* TextCell(const QString& text) {
 
 const QStringList kWindingColumns = {QStringLiteral("匝数"),       QStringLiteral("线径(mm)"),
                                      QStringLiteral("外径(mm)"),   QStringLiteral("股数"),
-                                     QStringLiteral("有效电流(A)"), QStringLiteral("R20(ohm)"),
-                                     QStringLiteral("R热点(ohm)"),  QStringLiteral("铜损(W)")};
+                                     QStringLiteral("有效电流(A)"), QStringLiteral("R20(Ω)"),
+                                     QStringLiteral("R热点(Ω)"),  QStringLiteral("铜损(W)")};
 
 // Converts a file's numbers to the decimal mark the boxes are read with; a number text holds no
 // other '.' or ','.
@@ -172,8 +173,9 @@ QWidget* BuildSheetWindow::BuildChoices() {
   MaterialBox->setCurrentIndex(MaterialBox->findData(QStringLiteral("N87")));
   WireBox = new QComboBox(otherGroup);
   WireBox->setAccessibleName(QStringLiteral("漆包线标准"));
-  WireBox->addItem(QStringLiteral("IEC 60317 1级漆膜"), QStringLiteral("iec1"));
-  WireBox->addItem(QStringLiteral("IEC 60317 2级漆膜"), QStringLiteral("iec2"));
+  for (const winding::WireStandardDescription& standard : winding::WireStandards()) {
+    WireBox->addItem(FromUtf8(standard.caption), FromUtf8(standard.name));
+  }
   AmbientBox = new QLineEdit(QStringLiteral("25"), otherGroup);
   AmbientBox->setAccessibleName(QStringLiteral("环境温度(°C)"));
   HotSpotBox = new QLineEdit(QStringLiteral("100"), otherGroup);
@@ -319,13 +321,13 @@ void BuildSheetWindow::ShowBuilt(const BuiltDesign& built) {
   const char mark = CurrentDecimalMark();
   const winding::BuildOutResult& b = built.build;
   if (built.coreAreaDiffers) {
-    ShowStatus(QStringLiteral("按所选磁芯 %1 的 Ae = %2 cm2 计算; 主窗口的磁芯截面积为 %3。")
-                   .arg(FromUtf8(built.coreName), FromUtf8(built.coreAreaText),
+    ShowStatus(QStringLiteral("按所选磁芯 %1 的 Ae = %2 mm² 计算; 主窗口的磁芯截面积为 %3 cm²。")
+                   .arg(FromUtf8(built.coreName), Short(built.core.EffectiveArea, mark),
                         main_.Edit(winding::CoreAreaInput() + 1)->text()),
                QStringLiteral("#9a6000"));
     TakeAeButton->setVisible(true);
   } else {
-    ShowStatus(QStringLiteral("磁芯 %1, Ae = %2 cm2, 与主窗口一致。").arg(FromUtf8(built.coreName), FromUtf8(built.coreAreaText)),
+    ShowStatus(QStringLiteral("磁芯 %1, Ae = %2 mm², 与主窗口一致。").arg(FromUtf8(built.coreName), Short(built.core.EffectiveArea, mark)),
                QString());
   }
 
@@ -334,7 +336,7 @@ void BuildSheetWindow::ShowBuilt(const BuiltDesign& built) {
   WindingTable->setRowCount(static_cast<int>(windings.size()));
   QStringList rowNames{QStringLiteral("初级")};
   for (std::size_t i = 0; i < built.outputs.size(); ++i) {
-    rowNames << QStringLiteral("次级%1 (%2 V %3 A)").arg(i + 1).arg(Short(built.outputs[i].volts), Short(built.outputs[i].amps));
+    rowNames << QStringLiteral("次级%1 (%2 V %3 A)").arg(i + 1).arg(Short(built.outputs[i].volts, mark), Short(built.outputs[i].amps, mark));
   }
   WindingTable->setVerticalHeaderLabels(rowNames);
   for (int row = 0; row < static_cast<int>(windings.size()); ++row) {
@@ -353,13 +355,13 @@ void BuildSheetWindow::ShowBuilt(const BuiltDesign& built) {
 
   QStringList lines;
   const auto line = [&](const QString& caption, double value, const QString& unit) {
-    lines << QStringLiteral("%1: %2 %3").arg(caption, Short(value), unit);
+    lines << QStringLiteral("%1: %2 %3").arg(caption, Short(value, mark), unit);
   };
   lines << QStringLiteral("磁芯: %1, 材料 %2").arg(FromUtf8(built.coreName), FromUtf8(built.material->name));
   line(QStringLiteral("磁通摆幅 ΔB (取整匝数)"), b.flux.swing, QStringLiteral("T"));
   line(QStringLiteral("峰值磁通 Bpk (最小截面)"), b.flux.peakOnMinimumArea, QStringLiteral("T"));
   if (b.saturationHot) {
-    line(QStringLiteral("饱和磁通 Bsat (%1 °C)").arg(Short(built.choices.hotSpotCelsius)), *b.saturationHot, QStringLiteral("T"));
+    line(QStringLiteral("饱和磁通 Bsat (%1 °C)").arg(Short(built.choices.hotSpotCelsius, mark)), *b.saturationHot, QStringLiteral("T"));
   } else {
     lines << QStringLiteral("饱和磁通 Bsat: 无经核对的数据");
   }
@@ -379,7 +381,7 @@ void BuildSheetWindow::ShowBuilt(const BuiltDesign& built) {
   line(QStringLiteral("铜占绕线面积"), b.fit.copperFill, QString());
   CoreFigures->setText(lines.join(QLatin1Char('\n')));
   CoreFigures->setToolTip(QStringLiteral("%1。\n磁芯损耗: %2\n饱和磁通: %3")
-                              .arg(FromUtf8(winding::kLossEstimateNoteChinese), FromUtf8(winding::kMaterialCredit),
+                              .arg(FromUtf8(winding::kLossEstimateNoteChinese), FromUtf8(winding::kMaterialCreditChinese),
                                    built.material->saturationSource.empty() ? QStringLiteral("无")
                                                                             : FromUtf8(built.material->saturationSource)));
 

@@ -3,6 +3,8 @@
 #include "core_picker.h"
 
 #include "core_shape.h"
+#include "decimal_mark_setting.h"
+#include "readable_number.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -22,7 +24,10 @@ QTableWidgetItem* Cell(const QString& text, bool number) {
   return item;
 }
 
-QString Figure(double value) { return QString::number(value, 'g', 4); }
+QString Figure(double value) {
+  const std::string text = ReadableNumber(value, CurrentDecimalMark());
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString Latin(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 

@@ -21,6 +21,7 @@
 #include "core_catalogue.h"
 #include "number_text.h"
 #include "program_module.h"
+#include "readable_number.h"
 #include "result_tooltip.h"
 #include "torvex_version.h"
 #include "wire.h"
@@ -30,7 +31,8 @@ namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QString Figure(double value) { return QString::number(value, 'g', 6); }
+// The figures of the sheet as its tables show them; every one is written out in full in its formula.
+QString Figure(double value, char decimalMark) { return FromUtf8(ReadableNumber(value, decimalMark)); }
 
 // A column of content that starts a new page when the next piece would not fit.
 class ReportFlow {
@@ -151,18 +153,24 @@ class ReportFlow {
   double y_ = 0;
 };
 
+// The inputs and results of the calculation the report rests on: with a core chosen, the one
+// the build-out used, whose core area is the core's Ae in place of the typed one.
 void InputsAndResults(ReportFlow& flow, const ReportContent& content) {
-  const Topology topology = content.typed.topology;
-  const TopologyDescription& description = DescriptionOf(topology);
+  const DesignCalculated& calculated = content.calculated;
+  const TopologyDescription& description = DescriptionOf(calculated.topology);
   flow.Heading(QStringLiteral("已知条件 (%1)").arg(FromUtf8(description.caption)));
   std::vector<QStringList> inputs;
   for (int i = 0; i < kInputCount; ++i) {
-    inputs.push_back({FromUtf8(kInputs[i].caption), FromUtf8(content.file.inputs[i])});
+    QString text = FromUtf8(content.file.inputs[i]);
+    if (content.built && content.built->coreAreaDiffers && i == winding::CoreAreaInput()) {
+      text = QStringLiteral("%1 (磁芯的Ae, 取代输入的 %2)").arg(FromUtf8(content.built->coreAreaText), text);
+    }
+    inputs.push_back({FromUtf8(kInputs[i].caption), text});
   }
   flow.Table({0.55, 0.45}, inputs, false);
 
   flow.Heading(QStringLiteral("计算结果"));
-  const SlotTexts texts = SlotTextsOf(topology, content.typed.results, content.decimalMark);
+  const SlotTexts texts = SlotTextsOf(calculated.topology, calculated.results, content.decimalMark);
   std::vector<QStringList> results;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const ResultSlot& s = description.resultSlots[slot];
@@ -172,57 +180,55 @@ void InputsAndResults(ReportFlow& flow, const ReportContent& content) {
   flow.Table({0.55, 0.45}, results, false);
 }
 
-void BuildSheet(ReportFlow& flow, const ReportContent& content) {
-  flow.Heading(QStringLiteral("绕制单"));
-  if (!content.built) {
-    flow.Paragraph(QStringLiteral("未选择磁芯: 设计文件中没有绕制单。"));
-    return;
-  }
-  const BuiltDesign& built = *content.built;
+void BuildSheet(ReportFlow& flow, const BuiltDesign& built, const DesignFile& file, char mark) {
+  const auto figure = [mark](double value) { return Figure(value, mark); };
   const winding::BuildOutResult& b = built.build;
   const winding::CoreParameters& core = built.core;
-  flow.Paragraph(QStringLiteral("磁芯 %1: Ae %2 mm2, Amin %3 mm2, le %4 mm, Ve %5 mm3, 绕线面积 %6 mm2, 平均匝长 %7 mm。材料 %8, 漆包线 %9。")
-                     .arg(FromUtf8(built.coreName), Figure(core.EffectiveArea), Figure(core.MinimumArea),
-                          Figure(core.EffectiveLength), Figure(core.EffectiveVolume), Figure(core.WindingArea),
-                          Figure(core.MeanTurnLength), FromUtf8(built.material->name),
-                          FromUtf8(winding::WireStandardName(built.choices.wireStandard))));
-  flow.Paragraph(QStringLiteral("环境温度 %1 °C, 热点温度 %2 °C。").arg(Figure(built.choices.ambientCelsius), Figure(built.choices.hotSpotCelsius)));
+  flow.Heading(QStringLiteral("绕制单"));
+  flow.Paragraph(QStringLiteral("磁芯 %1: Ae %2 mm², Amin %3 mm², le %4 mm, Ve %5 mm³, 绕线面积 %6 mm², 平均匝长 %7 mm。材料 %8, 漆包线 %9。")
+                     .arg(FromUtf8(built.coreName), figure(core.EffectiveArea), figure(core.MinimumArea),
+                          figure(core.EffectiveLength), figure(core.EffectiveVolume), figure(core.WindingArea),
+                          figure(core.MeanTurnLength), FromUtf8(built.material->name),
+                          FromUtf8(winding::WireStandardCaption(built.choices.wireStandard))));
+  flow.Paragraph(QStringLiteral("环境温度 %1 °C, 热点温度 %2 °C。").arg(figure(built.choices.ambientCelsius), figure(built.choices.hotSpotCelsius)));
   if (built.coreAreaDiffers) {
-    flow.Paragraph(QStringLiteral("注意: 绕制单按磁芯的 Ae = %1 cm2 计算, 已知条件中的磁芯截面积为 %2。")
-                       .arg(FromUtf8(built.coreAreaText), FromUtf8(content.file.inputs[winding::CoreAreaInput()])),
+    // The typed core area gives other turns and another gap; only the core's are to be wound.
+    flow.Paragraph(QStringLiteral("注意: 本报告按磁芯的 Ae = %1 mm² 计算, 取代已知条件中输入的磁芯截面积 %2 cm²; "
+                                  "按输入值算出的匝数与气隙不适用于此磁芯, 不再列出。")
+                       .arg(figure(core.EffectiveArea), FromUtf8(file.inputs[winding::CoreAreaInput()])),
                    QColor(0x9a, 0x60, 0x00));
   }
 
-  std::vector<QStringList> rows = {{QStringLiteral("绕组"), QStringLiteral("匝数"), QStringLiteral("线径mm"),
-                                    QStringLiteral("外径mm"), QStringLiteral("股数"), QStringLiteral("Irms A"),
-                                    QStringLiteral("R20 ohm"), QStringLiteral("R热点 ohm"), QStringLiteral("铜损 W")}};
+  std::vector<QStringList> rows = {{QStringLiteral("绕组"), QStringLiteral("匝数"), QStringLiteral("线径 mm"),
+                                    QStringLiteral("外径 mm"), QStringLiteral("股数"), QStringLiteral("有效电流 A"),
+                                    QStringLiteral("R20 Ω"), QStringLiteral("R热点 Ω"), QStringLiteral("铜损 W")}};
   const auto row = [&](const QString& name, const winding::WindingBuild& w) {
     rows.push_back({name, w.sections > 1 ? QStringLiteral("2×%1").arg(w.turns) : QString::number(w.turns),
-                    Figure(w.wire.copperDiameter), Figure(w.wire.overallDiameter), QString::number(w.strands),
-                    Figure(w.rmsCurrent), Figure(w.resistance20), Figure(w.resistanceHot), Figure(w.copperLossHot)});
+                    figure(w.wire.copperDiameter), figure(w.wire.overallDiameter), QString::number(w.strands),
+                    figure(w.rmsCurrent), figure(w.resistance20), figure(w.resistanceHot), figure(w.copperLossHot)});
   };
   row(QStringLiteral("初级"), b.primary);
   for (std::size_t i = 0; i < b.secondaries.size(); ++i) {
-    row(QStringLiteral("次级%1 %2V %3A").arg(i + 1).arg(Figure(built.outputs[i].volts), Figure(built.outputs[i].amps)),
+    row(QStringLiteral("次级%1 %2V %3A").arg(i + 1).arg(figure(built.outputs[i].volts), figure(built.outputs[i].amps)),
         b.secondaries[i]);
   }
-  flow.Table({0.19, 0.09, 0.09, 0.09, 0.07, 0.1, 0.12, 0.13, 0.12}, rows);
+  flow.Table({0.19, 0.09, 0.09, 0.09, 0.07, 0.11, 0.11, 0.13, 0.12}, rows);
 
   QStringList figures;
-  figures << QStringLiteral("磁通摆幅 ΔB %1 T, 峰值磁通 (最小截面) %2 T").arg(Figure(b.flux.swing), Figure(b.flux.peakOnMinimumArea));
-  figures << (b.saturationHot ? QStringLiteral("热点温度下的饱和磁通 %1 T").arg(Figure(*b.saturationHot))
+  figures << QStringLiteral("磁通摆幅 ΔB %1 T, 峰值磁通 (最小截面) %2 T").arg(figure(b.flux.swing), figure(b.flux.peakOnMinimumArea));
+  figures << (b.saturationHot ? QStringLiteral("热点温度下的饱和磁通 %1 T").arg(figure(*b.saturationHot))
                               : QStringLiteral("饱和磁通: 无经核对的数据"));
-  if (b.airGap > 0) figures << QStringLiteral("气隙 %1 mm").arg(Figure(b.airGap));
-  figures << QStringLiteral("趋肤深度 (20 °C) %1 mm").arg(Figure(b.skinDepth));
-  figures << (b.coreLoss.estimated ? QStringLiteral("磁芯损耗 (估算) %1 W").arg(Figure(b.coreLoss.power))
+  if (b.airGap > 0) figures << QStringLiteral("气隙 %1 mm").arg(figure(b.airGap));
+  figures << QStringLiteral("趋肤深度 (20 °C) %1 mm").arg(figure(b.skinDepth));
+  figures << (b.coreLoss.estimated ? QStringLiteral("磁芯损耗 (估算) %1 W").arg(figure(b.coreLoss.power))
                                    : QStringLiteral("磁芯损耗: 无法估算"));
   figures << QStringLiteral("铜损 (热点温度) %1 W, %2")
-                 .arg(Figure(b.copperLoss), b.totalLoss ? QStringLiteral("总损耗 (估算) %1 W").arg(Figure(*b.totalLoss))
+                 .arg(figure(b.copperLoss), b.totalLoss ? QStringLiteral("总损耗 (估算) %1 W").arg(figure(*b.totalLoss))
                                                         : QStringLiteral("总损耗: 未知 (磁芯损耗无法估算)"));
-  figures << QStringLiteral("窗口占用 %1%, 铜占绕线面积 %2").arg(QString::number(b.fit.enamelledArea / b.fit.windingArea * 100, 'f', 0), Figure(b.fit.copperFill));
+  figures << QStringLiteral("窗口占用 %1%, 铜占绕线面积 %2").arg(QString::number(b.fit.enamelledArea / b.fit.windingArea * 100, 'f', 0), figure(b.fit.copperFill));
   flow.Paragraph(figures.join(QStringLiteral("; ")) + QStringLiteral("。"));
   for (const winding::BuildWarning& warning : b.warnings) {
-    flow.Paragraph(QStringLiteral("⚠ ") + FromUtf8(WarningText(warning, content.decimalMark)), QColor(0xb0, 0, 0));
+    flow.Paragraph(QStringLiteral("⚠ ") + FromUtf8(WarningText(warning, mark)), QColor(0xb0, 0, 0));
   }
 
   WindingPictureData picture{core, built.layout, {b.primary.turns}};
@@ -243,20 +249,14 @@ QString FormulaLine(const ShownFormula& formula) {
 
 void Formulas(ReportFlow& flow, const ReportContent& content) {
   flow.Heading(QStringLiteral("计算公式 (代入本设计的数值)"));
-  const DesignCalculated& typed = content.typed;
-  for (const ShownFormula& formula : ShownFormulas(typed.topology, typed.inputs, typed.results, content.decimalMark)) {
+  const DesignCalculated& calculated = content.calculated;
+  for (const ShownFormula& formula :
+       ShownFormulas(calculated.topology, calculated.inputs, calculated.results, content.decimalMark)) {
     flow.Paragraph(FormulaLine(formula));
   }
   if (!content.built) return;
   const BuiltDesign& built = *content.built;
   flow.Heading(QStringLiteral("绕制单的计算公式"));
-  if (built.coreAreaDiffers) {
-    flow.Paragraph(QStringLiteral("按磁芯的 Ae 重新计算的设计:"));
-    for (const ShownFormula& formula :
-         ShownFormulas(built.design.topology, built.design.inputs, built.design.results, content.decimalMark)) {
-      flow.Paragraph(FormulaLine(formula));
-    }
-  }
   for (const ShownFormula& formula : winding::ShownBuildOutFormulas(built.design, built.core,
                                                                     *built.material, built.choices, built.build,
                                                                     content.decimalMark)) {
@@ -267,10 +267,10 @@ void Formulas(ReportFlow& flow, const ReportContent& content) {
 void Sources(ReportFlow& flow) {
   flow.Heading(QStringLiteral("数据来源"));
   flow.SetFont(7);
-  flow.Paragraph(QStringLiteral("损耗与温升为估算值。") + FromUtf8(winding::kLossEstimateNoteChinese) +
-                 QStringLiteral("。") + FromUtf8(winding::kMaterialCredit));
-  flow.Paragraph(FromUtf8(winding::kCoreDataCredit));
-  flow.Paragraph(FromUtf8(winding::kWireCredit));
+  flow.Paragraph(QStringLiteral("损耗为估算值。") + FromUtf8(winding::kLossEstimateNoteChinese) +
+                 QStringLiteral("。") + FromUtf8(winding::kMaterialCreditChinese));
+  flow.Paragraph(FromUtf8(winding::kCoreDataCreditChinese));
+  flow.Paragraph(FromUtf8(winding::kWireCreditChinese));
 }
 
 }  // namespace
@@ -283,14 +283,11 @@ std::variant<ReportContent, QString> ReportContentOf(const DesignFile& file, cha
   if (const auto* problem = std::get_if<ChoiceProblem>(&outcome)) return FromUtf8(problem->message);
   if (const auto* refusal = std::get_if<winding::BuildOutRefusal>(&outcome)) return FromUtf8(RefusalText(*refusal));
   if (auto* none = std::get_if<NoCoreChosen>(&outcome)) {
-    content.typed = std::move(none->design);
+    content.calculated = std::move(none->design);
     return content;
   }
-  // The main window's results are those of the typed core area, whatever core the sheet chose.
-  InputTexts texts;
-  for (int i = 0; i < kInputCount; ++i) texts[i] = file.inputs[i];
-  content.typed = std::get<DesignCalculated>(CalculateDesign(texts, *TopologyFromName(file.topology), decimalMark));
   content.built = std::get<BuiltDesign>(std::move(outcome));
+  content.calculated = content.built->design;
   return content;
 }
 
@@ -302,8 +299,14 @@ void PaintDesignReport(QPagedPaintDevice& device, const ReportContent& content) 
   flow.Line(QStringLiteral("开关电源变压器设计报告"));
   flow.SetFont(8.5);
   flow.Line(QStringLiteral("%1 · %2").arg(content.date.toString(Qt::ISODate), QStringLiteral(TORVEX_TITLE_AND_VERSION)));
+  // What to wind comes first; the calculation it rests on follows it.
+  if (content.built) {
+    BuildSheet(flow, *content.built, content.file, content.decimalMark);
+  } else {
+    flow.Heading(QStringLiteral("绕制单"));
+    flow.Paragraph(QStringLiteral("未选择磁芯: 设计文件中没有绕制单。"));
+  }
   InputsAndResults(flow, content);
-  BuildSheet(flow, content);
   Formulas(flow, content);
   Sources(flow);
 }

@@ -1,6 +1,6 @@
-// The design report: the date, the inputs with their captions, the fourteen results as the main
-// window shows them, the build sheet with its winding picture and warnings, and every figure's
-// formula with the user's own numbers, on A4 pages. Written as a PDF or sent to a printer.
+// The design report: the date, the build sheet with its winding picture and warnings (what to
+// wind, first), the inputs and results of the calculation it rests on, and every figure's formula
+// with the user's own numbers, on A4 pages. Written as a PDF or sent to a printer.
 #pragma once
 
 #include <optional>
@@ -20,8 +20,10 @@ namespace torvex {
 
 struct ReportContent {
   DesignFile file;
-  DesignCalculated typed;            // the design as the main window calculates it
-  std::optional<BuiltDesign> built;  // its build-out, when a core is chosen
+  // The calculation the report shows: the build-out's, on the core's Ae, when a core is chosen;
+  // the main window's otherwise.
+  DesignCalculated calculated;
+  std::optional<BuiltDesign> built;  // the build-out, when a core is chosen
   char decimalMark = '.';
   QDate date;
 };

@@ -138,8 +138,32 @@ TEST(BuiltDesign, EveryRefusalAndWarningHasAChineseSentence) {
   EXPECT_NE(saturation.find("0,39 T"), std::string::npos) << saturation;
   for (WarningKind kind : {WarningKind::SaturationUnknown, WarningKind::DoesNotFit, WarningKind::FillAboveDesign,
                            WarningKind::LossFitHasNoRange, WarningKind::FrequencyOutsideLossFit,
-                           WarningKind::LossOutsideLossFit, WarningKind::NoGapReachesInductance}) {
+                           WarningKind::LossOutsideLossFit, WarningKind::NoGapReachesInductance,
+                           WarningKind::OutputsAbovePout, WarningKind::OutputsBelowPout}) {
     EXPECT_FALSE(WarningText({kind, 1, 2}, '.').empty()) << static_cast<int>(kind);
+  }
+}
+
+// A warning's figures read as the sheet's tables write them, in the units a datasheet uses.
+TEST(BuiltDesign, WarningsWriteReadableFigures) {
+  using winding::WarningKind;
+  struct Case {
+    winding::BuildWarning warning;
+    char mark;
+    std::vector<std::string> parts;
+  };
+  const Case cases[] = {
+      {{WarningKind::DoesNotFit, 23.512038, 20}, '.', {"23.51 mm²", "20 mm²"}},
+      {{WarningKind::Saturation, 0.4213360294, 0.39}, ',', {"0,4213 T", "0,39 T"}},
+      {{WarningKind::FrequencyOutsideLossFit, 600e3, 500e3}, '.', {"600 kHz", "500 kHz"}},
+      {{WarningKind::LossOutsideLossFit, 12345678, 5e6}, '.', {"12350 kW/m³", "5000 kW/m³"}},
+      {{WarningKind::OutputsAbovePout, 52.8, 50}, '.', {"52.8 W", "50 W", "5%"}},
+      {{WarningKind::OutputsBelowPout, 25.4, 50}, '.', {"25.4 W", "50 W", "5%"}},
+  };
+  for (const Case& c : cases) {
+    const std::string text = WarningText(c.warning, c.mark);
+    for (const std::string& part : c.parts) EXPECT_NE(text.find(part), std::string::npos) << text << " / " << part;
+    EXPECT_EQ(text.find("mm2"), std::string::npos) << text;
   }
 }
 

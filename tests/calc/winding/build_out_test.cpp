@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "build_out.h"
 #include "copper.h"
@@ -33,6 +35,12 @@ BuildOutResult Built(BuildOutOutcome outcome) {
 }
 
 const Material& N87() { return *FindMaterial("N87"); }
+
+// The examples' 12 V 2 A output draws half their 50 W; the tests of other warnings set that one aside.
+BuildOutResult WithoutOutputPowerWarning(BuildOutResult r) {
+  std::erase_if(r.warnings, [](const BuildWarning& w) { return w.kind == WarningKind::OutputsBelowPout; });
+  return r;
+}
 
 // Flyback example (85-265 V, 50 W, 100 kHz, 4 A/mm², 0.4, 0.2 T, D 0.45) on the ETD29, one 12 V 2 A
 // output, silicon rectifier, IEC grade 1 wire, N87. By hand:
@@ -80,7 +88,11 @@ TEST(BuildOut, FlybackWorkedExampleByHand) {
   EXPECT_NEAR(r.totalLoss.value_or(0), 0.233801 + 0.98863, 1e-5);
   ASSERT_TRUE(r.saturationHot.has_value());
   EXPECT_DOUBLE_EQ(*r.saturationHot, 0.390);
-  EXPECT_TRUE(r.warnings.empty());
+  // 24 W of load, 25.4 W with the drop, on a primary sized for 50 W.
+  ASSERT_EQ(r.warnings.size(), 1u);
+  EXPECT_EQ(r.warnings[0].kind, WarningKind::OutputsBelowPout);
+  EXPECT_NEAR(r.warnings[0].value, 25.4, 1e-12);
+  EXPECT_EQ(r.warnings[0].limit, 50);
 }
 
 // Forward example (100 W, D 0.45, efficiency 0.85) on the ETD29, one 5 V 10 A output with a
@@ -137,7 +149,7 @@ TEST(BuildOut, WarnsWithTheFiguresNotText) {
     // A narrow section: 0.199580 T × 76 / 36 = 0.421336 T on Amin, above N87's 0.390 T at 100 °C.
     CoreParameters narrow = kEtd29;
     narrow.MinimumArea = 36;
-    const BuildOutResult r = Built(BuildOut(design, narrow, N87(), {outputs}));
+    const BuildOutResult r = WithoutOutputPowerWarning(Built(BuildOut(design, narrow, N87(), {outputs})));
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_EQ(r.warnings[0].kind, WarningKind::Saturation);
     EXPECT_NEAR(r.warnings[0].value, 0.421336, 1e-6);
@@ -147,7 +159,7 @@ TEST(BuildOut, WarnsWithTheFiguresNotText) {
     // Room for the primary's 16.7667 mm² but not for the whole 23.5120 mm².
     CoreParameters small = kEtd29;
     small.WindingArea = 20;
-    const BuildOutResult r = Built(BuildOut(design, small, N87(), {outputs}));
+    const BuildOutResult r = WithoutOutputPowerWarning(Built(BuildOut(design, small, N87(), {outputs})));
     ASSERT_EQ(r.warnings.size(), 2u);
     EXPECT_EQ(r.warnings[0].kind, WarningKind::DoesNotFit);
     EXPECT_NEAR(r.warnings[0].value, 23.5120, 1e-4);
@@ -164,7 +176,7 @@ TEST(BuildOut, WarnsWithTheFiguresNotText) {
     // the example's 0.4 of 30 mm²: it fits the bobbin, not the design's allowance.
     CoreParameters snug = kEtd29;
     snug.WindingArea = 30;
-    const BuildOutResult r = Built(BuildOut(design, snug, N87(), {outputs}));
+    const BuildOutResult r = WithoutOutputPowerWarning(Built(BuildOut(design, snug, N87(), {outputs})));
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_TRUE(r.fit.fits);
     EXPECT_EQ(r.warnings[0].kind, WarningKind::FillAboveDesign);
@@ -174,7 +186,7 @@ TEST(BuildOut, WarnsWithTheFiguresNotText) {
     // 3C90 and 3C94 ship without a checked Bsat: the flux cannot be judged, and the warning says
     // so with the flux the user must check, 0.213635 T on Amin. 100 kHz is inside both loss fits.
     for (const char* name : {"3C90", "3C94"}) {
-      const BuildOutResult r = Built(BuildOut(design, kEtd29, *FindMaterial(name), {outputs}));
+      const BuildOutResult r = WithoutOutputPowerWarning(Built(BuildOut(design, kEtd29, *FindMaterial(name), {outputs})));
       ASSERT_EQ(r.warnings.size(), 1u) << name;
       EXPECT_EQ(r.warnings[0].kind, WarningKind::SaturationUnknown) << name;
       EXPECT_NEAR(r.warnings[0].value, 0.213635, 1e-6) << name;
@@ -188,7 +200,7 @@ TEST(BuildOut, WarnsWithTheFiguresNotText) {
     // to compare it with: only the unknown one, carrying the flux (0.199580 × 76 / 10 T on Amin).
     CoreParameters narrow = kEtd29;
     narrow.MinimumArea = 10;
-    const BuildOutResult r = Built(BuildOut(design, narrow, *FindMaterial("3C90"), {outputs}));
+    const BuildOutResult r = WithoutOutputPowerWarning(Built(BuildOut(design, narrow, *FindMaterial("3C90"), {outputs})));
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_EQ(r.warnings[0].kind, WarningKind::SaturationUnknown);
     EXPECT_NEAR(r.warnings[0].value, 0.199580 * 7.6, 1e-5);
@@ -219,12 +231,47 @@ TEST(BuildOut, WarnsWhereTheLossFitCannotBeAsked) {
     texts[3] = c.kilohertz;
     texts[8] = "0.76";
     const auto design = std::get<DesignCalculated>(CalculateDesign(texts, Topology::Flyback, '.'));
-    const BuildOutResult r = Built(BuildOut(design, roomy, c.material, {outputs}));
+    const BuildOutResult r = WithoutOutputPowerWarning(Built(BuildOut(design, roomy, c.material, {outputs})));
     ASSERT_EQ(r.warnings.size(), 1u) << c.kilohertz;
     EXPECT_EQ(r.warnings[0], c.warning) << c.kilohertz;
     EXPECT_FALSE(r.coreLoss.estimated) << c.kilohertz;
     // Copper alone is not the total: at 510 kHz the total once dropped from 7.78 W to 0.066 W.
     EXPECT_FALSE(r.totalLoss.has_value()) << c.kilohertz;
+  }
+}
+
+// The flyback example's primary is sized for Pout = 50 W. Pout may be meant as the load's power
+// Σ V·I or as what the windings deliver, Σ (V + drop)·I: anything between the two, and 5 % of
+// Pout beyond either, passes; past that the outputs are warned about with the sum that crossed.
+TEST(BuildOut, WarnsWhenTheOutputsDisagreeWithPout) {
+  const DesignCalculated design = OnEtd29(examples::kFlyback);
+  struct Case {
+    const char* what;
+    std::vector<RequiredOutput> outputs;
+    std::optional<BuildWarning> warning;
+  };
+  const Case cases[] = {
+      {"48 W load, 50.8 W delivered", {{12, 4}}, std::nullopt},
+      {"50 W load exactly", {{12.5, 4, 0}}, std::nullopt},
+      {"52.5 W load, at the margin", {{10.5, 5, 0.45}}, std::nullopt},
+      {"52.8 W load", {{12, 4.4}}, BuildWarning{WarningKind::OutputsAbovePout, 52.8, 50}},
+      {"29 W load, 31.1 W delivered", {{12, 2}, {5, 1}}, BuildWarning{WarningKind::OutputsBelowPout, 31.1, 50}},
+      {"47.5 W delivered, at the margin", {{9.5, 5, 0}}, std::nullopt},
+      {"47 W delivered", {{9, 5, 0.4}}, BuildWarning{WarningKind::OutputsBelowPout, 47, 50}},
+  };
+  CoreParameters roomy = kEtd29;
+  roomy.WindingArea = 1e6;
+  for (const Case& c : cases) {
+    const BuildOutResult r = Built(BuildOut(design, roomy, N87(), {c.outputs}));
+    std::optional<BuildWarning> found;
+    for (const BuildWarning& w : r.warnings) {
+      if (w.kind == WarningKind::OutputsAbovePout || w.kind == WarningKind::OutputsBelowPout) found = w;
+    }
+    ASSERT_EQ(found.has_value(), c.warning.has_value()) << c.what;
+    if (!found) continue;
+    EXPECT_EQ(found->kind, c.warning->kind) << c.what;
+    EXPECT_NEAR(found->value, c.warning->value, 1e-12) << c.what;
+    EXPECT_EQ(found->limit, c.warning->limit) << c.what;
   }
 }
 

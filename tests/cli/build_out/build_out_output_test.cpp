@@ -186,7 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "no air gap: the core without one already falls short of the design's inductance with whole "
                     "turns (the gap formula gives -0.0216867783354966 mm)"},
         WarningCase{"LossOutsideTheFit", {"--core", "etd29", "--output", "12:4"}, {{"--freq-khz", "600"}},
-                    "no core loss estimate: 600000 Hz lies beyond the loss fit of N87, which ends at 500000 Hz"}),
+                    "no core loss estimate: 600000 Hz lies beyond the loss fit of N87, which ends at 500000 Hz"},
+        // The primary is sized for --pout: 29 W of outputs on a 24 W design, or 24 W on a 50 W one.
+        WarningCase{"OutputsAbovePout", {"--core", "etd29", "--output", "12:2", "--output", "5:1"}, {{"--pout", "24"}},
+                    "the outputs draw 29 W, more than 5 % above the design's Pout of 24 W the primary is sized for"},
+        WarningCase{"OutputsBelowPout", {"--core", "etd29", "--output", "12:2"}, {},
+                    "the outputs with their rectifier drops take 25.4 W, more than 5 % below the design's Pout of "
+                    "50 W the windings were chosen for"}),
     CaseName());
 
 TEST(CatalogueLists, CoresFilteredByNameWithTheirSourceAndCredit) {
