@@ -228,6 +228,9 @@ void BuildSheetTest::OutputsChangeTheWindingsAndTheFit() {
   QVERIFY(on.sheet->Fit->styleSheet().contains(QStringLiteral("#d03030")));
   QVERIFY(on.sheet->Warnings->text().contains(QStringLiteral("绕不下")));
   QVERIFY(fitBefore < 100);
+  // 485 W of outputs on a primary sized for the example's 50 W, said in the figures' own units.
+  QVERIFY2(on.sheet->Warnings->text().contains(QStringLiteral("输出功率不符: 各路输出共 485 W, 比设计的输出功率 50 W 高出5%以上")),
+           qPrintable(on.sheet->Warnings->text()));
 
   // A row removed goes from the windings; the last row cannot go.
   outputs->Table()->setCurrentCell(1, 0);
