@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -116,6 +118,11 @@ void BuildSheetTest::IsOfferedWithoutMovingTheMainWindow() {
   QCOMPARE(started->GroupBox2->geometry(), panel);
   // Once made, the same sheet comes back.
   QCOMPARE(started->OpenBuildSheet(), sheet);
+  // On a screen with room for it, nothing of it is behind a scroll bar.
+  auto* scroller = sheet->findChild<QScrollArea*>(QStringLiteral("BuildSheetScroller"));
+  QVERIFY(scroller);
+  QTRY_VERIFY(!scroller->verticalScrollBar()->isVisible() && !scroller->horizontalScrollBar()->isVisible());
+  QCOMPARE(scroller->widget()->size(), scroller->viewport()->size());
   // Esc closes it as it closes a dialog (it once did nothing, and a sheet larger than a small
   // screen could not be closed at all), and the main window stays.
   QTest::keyClick(sheet->Cores->Filter(), Qt::Key_Escape);

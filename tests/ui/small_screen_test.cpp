@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include "Unit2.h"
+#include "build_sheet/build_sheet_window.h"
+#include "build_sheet/core_picker.h"
 #include "started_form.h"
 #include "ui_test_main.h"
 
@@ -68,6 +71,7 @@ class SmallScreenTest : public QObject {
   void EveryButtonCanBeScrolledToAndClicked_data();
   void EveryButtonCanBeScrolledToAndClicked();
   void TabScrollsTheFocusedControlIntoView();
+  void BuildSheetFitsTheScreenAndClosesWithinReach();
 };
 
 void SmallScreenTest::WindowFitsTheScreenAndScrollsOverItsLayout() {
@@ -154,6 +158,33 @@ void SmallScreenTest::TabScrollsTheFocusedControlIntoView() {
   QTest::keyClick(form->Button4, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Items().at(0));
   QVERIFY(VisiblePart(*form).contains(InWindow(*form, form->RadioGroup1)));
+}
+
+// The build sheet's layout is far larger than 400 x 300: the window still fits the screen, its
+// scroll bars reach 关闭 at the far corner, and Esc closes it from anywhere.
+void SmallScreenTest::BuildSheetFitsTheScreenAndClosesWithinReach() {
+  StartedForm form;
+  BuildSheetWindow* sheet = form->OpenBuildSheet();
+  const QRect available = sheet->screen()->availableGeometry();
+  QTRY_VERIFY(available.contains(sheet->frameGeometry()));
+  auto* scroller = sheet->findChild<QScrollArea*>(QStringLiteral("BuildSheetScroller"));
+  QVERIFY(scroller != nullptr);
+  QVERIFY(scroller->verticalScrollBar()->isVisible());
+  const auto inView = [&](const QWidget* control) {
+    return QRect(QPoint(0, 0), scroller->viewport()->size())
+        .contains(QRect(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size()));
+  };
+  QVERIFY2(!inView(sheet->CloseButton), "关闭 was in reach without scrolling");
+  scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+  scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
+  QVERIFY(inView(sheet->CloseButton));
+  QTest::mouseClick(sheet->CloseButton, Qt::LeftButton);
+  QTRY_VERIFY(!sheet->isVisible());
+
+  form->OpenBuildSheet();
+  QTRY_VERIFY(sheet->isVisible());
+  QTest::keyClick(sheet->Cores->Filter(), Qt::Key_Escape);
+  QTRY_VERIFY(!sheet->isVisible());
 }
 
 TORVEX_UI_TEST_MAIN(SmallScreenTest)

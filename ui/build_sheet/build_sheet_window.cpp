@@ -29,6 +29,7 @@
 #include "build_sheet/design_file_io.h"
 #include "build_sheet/design_report.h"
 #include "build_sheet/fit_bar.h"
+#include "build_sheet/fitting_scroll_area.h"
 #include "build_sheet/outputs_editor.h"
 #include "build_sheet/winding_picture.h"
 #include "core_area.h"
@@ -116,12 +117,12 @@ BuildSheetWindow::BuildSheetWindow(TForm1& mainWindow, QString applicationTitle)
   ReportButton->setAccessibleName(QStringLiteral("导出PDF报告"));
   PrintButton = new QPushButton(QStringLiteral("打印"), this);
   PrintButton->setAccessibleName(QStringLiteral("打印报告"));
-  auto* closeButton = new QPushButton(QStringLiteral("关闭"), this);
-  closeButton->setAccessibleName(QStringLiteral("关闭绕制单"));
+  CloseButton = new QPushButton(QStringLiteral("关闭"), this);
+  CloseButton->setAccessibleName(QStringLiteral("关闭绕制单"));
   auto* commands = new QHBoxLayout;
   for (QPushButton* button : {OpenButton, SaveButton, ReportButton, PrintButton}) commands->addWidget(button);
   commands->addStretch();
-  commands->addWidget(closeButton);
+  commands->addWidget(CloseButton);
 
   Tabs = new QTabWidget(this);
   Tabs->addTab(splitter, QStringLiteral("绕制单"));
@@ -132,10 +133,18 @@ BuildSheetWindow::BuildSheetWindow(TForm1& mainWindow, QString applicationTitle)
     if (Tabs->currentWidget() == Curve) Curve->Refresh();
   });
 
-  auto* layout = new QVBoxLayout(this);
+  auto* content = new QWidget(this);
+  auto* layout = new QVBoxLayout(content);
   layout->addLayout(status);
   layout->addWidget(Tabs, 1);
   layout->addLayout(commands);
+  // On a small or strongly scaled screen the window is made smaller than its layout; the scroll
+  // bars then bring every control, 关闭 included, within reach.
+  auto* scroller = new FittingScrollArea(content, this);
+  scroller->setObjectName(QStringLiteral("BuildSheetScroller"));
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(0, 0, 0, 0);
+  window->addWidget(scroller);
 
   connect(GoBackButton, &QPushButton::clicked, this, &BuildSheetWindow::GoBack);
   connect(TakeAeButton, &QPushButton::clicked, this, &BuildSheetWindow::TakeCoreArea);
@@ -143,7 +152,7 @@ BuildSheetWindow::BuildSheetWindow(TForm1& mainWindow, QString applicationTitle)
   connect(SaveButton, &QPushButton::clicked, this, &BuildSheetWindow::AskSave);
   connect(ReportButton, &QPushButton::clicked, this, &BuildSheetWindow::AskReport);
   connect(PrintButton, &QPushButton::clicked, this, &BuildSheetWindow::Print);
-  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   // A calculation in the main window, whatever it finds, is what the sheet follows.
   connect(main_.Button1, &QPushButton::clicked, this, &BuildSheetWindow::Recalculate);
 

@@ -74,6 +74,7 @@ class BuildSheetWindow : public QWidget {
   QPushButton* SaveButton = nullptr;
   QPushButton* ReportButton = nullptr;
   QPushButton* PrintButton = nullptr;
+  QPushButton* CloseButton = nullptr;
   QTabWidget* Tabs = nullptr;
   CurveTab* Curve = nullptr;
 
