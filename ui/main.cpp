@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
       torvex::BuildSheetWindow* sheet = form1.OpenBuildSheet();
       if (start.design) {
         if (auto message = sheet->OpenFile(QString::fromStdString(*start.design))) {
-          torvex::ApplicationMessageBox(*message, QStringLiteral("打开"), QMessageBox::Ok, QMessageBox::Ok,
+          torvex::ApplicationMessageBox(*message, QString::fromUtf8(torvex::kOpenDesignFileCaption), QMessageBox::Ok, QMessageBox::Ok,
                                         QMessageBox::Warning);
         }
       }

@@ -110,7 +110,7 @@ BuildSheetWindow::BuildSheetWindow(TForm1& mainWindow, QString applicationTitle)
   splitter->setSizes({430, 620});
 
   OpenButton = new QPushButton(QStringLiteral("打开"), this);
-  OpenButton->setAccessibleName(QStringLiteral("打开设计文件"));
+  OpenButton->setAccessibleName(QString::fromUtf8(kOpenDesignFileCaption));
   SaveButton = new QPushButton(QStringLiteral("保存"), this);
   SaveButton->setAccessibleName(QStringLiteral("保存设计文件"));
   ReportButton = new QPushButton(QStringLiteral("导出报告"), this);
@@ -582,8 +582,8 @@ void BuildSheetWindow::AskFileThen(const QString& caption, const QString& filter
 
 void BuildSheetWindow::AskOpen() {
   // Opening replaces both windows' design: what is unsaved is asked about first.
-  if (!SaveOrDiscardBefore(QStringLiteral("打开设计文件"))) return;
-  AskFileThen(QStringLiteral("打开设计文件"), QStringLiteral("Torvex 设计 (*.torvex.json *.json);;所有文件 (*)"), QString(),
+  if (!SaveOrDiscardBefore(QString::fromUtf8(kOpenDesignFileCaption))) return;
+  AskFileThen(QString::fromUtf8(kOpenDesignFileCaption), QStringLiteral("Torvex 设计 (*.torvex.json *.json);;所有文件 (*)"), QString(),
               &BuildSheetWindow::OpenFile);
 }
 

@@ -28,6 +28,10 @@ class OutputsEditor;
 class TForm1;
 class WindingPicture;
 
+// The caption of opening a design file, wherever it is opened from: the sheet's 打开 and the
+// command line's --design.
+inline constexpr char kOpenDesignFileCaption[] = "打开设计文件";
+
 class BuildSheetWindow : public QWidget {
   Q_OBJECT
 
