@@ -22,6 +22,13 @@ BuildReport BuildOutOf(const DesignCalculated& calculated, const SourcedDesign& 
   choices.ambientCelsius = build.ambientCelsius;
   choices.hotSpotCelsius = build.hotSpotCelsius;
   report.outcome = winding::BuildOut(calculated, report.core->parameters, *report.material, choices);
+  report.request = build.request;
+  if (design.core) {
+    report.request.core = design.core->name;
+    report.request.coreShape.reset();
+    report.request.coreData.reset();
+  }
+  if (design.outputVoltsText) report.request.outputs.front().volts = std::string(*design.outputVoltsText);
   return report;
 }
 

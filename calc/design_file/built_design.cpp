@@ -70,6 +70,25 @@ std::variant<winding::CoreParameters, ChoiceProblem> CustomCore(const std::strin
   return std::get<winding::CoreParameters>(core);
 }
 
+std::variant<winding::CoreParameters, ChoiceProblem> DataCore(const std::string& text) {
+  auto core = winding::CoreFromDataText(text);
+  if (auto* fault = std::get_if<winding::DataTextFault>(&core)) {
+    switch (fault->kind) {
+      case winding::DataTextFault::Kind::NotAFigure:
+        return ChoiceProblem{"core-data", "磁芯数据 " + fault->detail + " 不是正数"};
+      case winding::DataTextFault::Kind::FigureCount:
+        return ChoiceProblem{"core-data", "磁芯数据应写成 Ae,le,Ve,绕线面积,平均匝长[,Amin] (mm², mm, mm³, mm², mm, mm²), 却有 " +
+                                              fault->detail + " 个数"};
+      case winding::DataTextFault::Kind::MinimumAboveEffective:
+        return ChoiceProblem{"core-data", "磁芯数据的 Amin 大于 Ae"};
+    }
+  }
+  if (winding::CoreAreaProblem(std::get<winding::CoreParameters>(core))) {
+    return ChoiceProblem{"core-data", "磁芯数据的截面积Ae超出磁芯截面积的范围"};
+  }
+  return std::get<winding::CoreParameters>(core);
+}
+
 void ViewOwnOutputs(BuiltDesign& built) { built.choices.outputs = built.outputs; }
 
 }  // namespace
@@ -136,7 +155,7 @@ BuiltDesignOutcome BuildDesign(const DesignFile& file, char decimalMark) {
   DesignOutcome typed = CalculateDesign(texts, *topology, decimalMark);
   if (auto* complaint = std::get_if<InputComplaint>(&typed)) return std::move(*complaint);
   if (auto* failure = std::get_if<CalculationFailed>(&typed)) return std::move(*failure);
-  if (!file.build || !(file.build->core || file.build->coreShape)) {
+  if (!file.build || !(file.build->core || file.build->coreShape || file.build->coreData)) {
     return NoCoreChosen{std::get<DesignCalculated>(std::move(typed))};
   }
 
@@ -146,6 +165,11 @@ BuiltDesignOutcome BuildDesign(const DesignFile& file, char decimalMark) {
     if (auto* problem = std::get_if<ChoiceProblem>(&core)) return std::move(*problem);
     built.core = std::get<winding::CoreParameters>(core);
     built.coreName = *file.build->coreShape;
+  } else if (file.build->coreData) {
+    auto core = DataCore(*file.build->coreData);
+    if (auto* problem = std::get_if<ChoiceProblem>(&core)) return std::move(*problem);
+    built.core = std::get<winding::CoreParameters>(core);
+    built.coreName = *file.build->coreData;
   } else {
     const winding::CatalogueCore* core = winding::FindCore(*file.build->core);
     if (!core) return ChoiceProblem{"core", "磁芯目录中没有 " + *file.build->core};

@@ -99,7 +99,17 @@ std::optional<BuildChoiceTexts> ReadBuild(const JsonValue& document) {
     }
     choices.core.reset();
   }
-  if (!choices.core && !choices.coreShape) Fail(*build, "build.core", "is missing (or build.core-shape)");
+  choices.coreData = OptionalText(*build, "build", "core-data");
+  if (choices.coreData) {
+    // A record names a core of datasheet figures by its text under both keys.
+    if (choices.coreShape || (choices.core && *choices.core != *choices.coreData)) {
+      Fail(*build->Find("core-data"), "build.core-data", "is given beside a different core: give one");
+    }
+    choices.core.reset();
+  }
+  if (!choices.core && !choices.coreShape && !choices.coreData) {
+    Fail(*build, "build.core", "is missing (or build.core-shape or build.core-data)");
+  }
   choices.material = OptionalText(*build, "build", "material");
   const JsonValue& outputs = Required(*build, "build", "outputs");
   if (outputs.kind != Kind::Array) {
@@ -236,7 +246,13 @@ std::string DesignFileText(const DesignFile& file) {
     const BuildChoiceTexts& build = *file.build;
     json.Key("build");
     json.Open('{');
-    json.OptionalMember(build.coreShape ? "core-shape" : "core", build.coreShape ? build.coreShape : build.core);
+    if (build.coreShape) {
+      json.Member("core-shape", *build.coreShape);
+    } else if (build.coreData) {
+      json.Member("core-data", *build.coreData);
+    } else {
+      json.OptionalMember("core", build.core);
+    }
     json.OptionalMember("material", build.material);
     json.Key("outputs");
     json.Open('[');

@@ -26,10 +26,11 @@ struct DesignOutputTexts {
 };
 
 // The build-out choices as texts, as the boxes and lists hold them; absent ones take the
-// build-out's defaults. Exactly one of core and coreShape is set.
+// build-out's defaults. Exactly one of core, coreShape and coreData is set.
 struct BuildChoiceTexts {
   std::optional<std::string> core{};       // a catalogue core's name: "ETD 29/16/10"
   std::optional<std::string> coreShape{};  // a custom core: "ETD:29.8,16,9.8,..."
+  std::optional<std::string> coreData{};   // a core by its datasheet's figures: "62,45.7,2830,62.9,44.3"
   std::optional<std::string> material{};   // "N87"
   std::vector<DesignOutputTexts> outputs{};
   std::optional<std::string> wire{};     // "iec1"
@@ -63,19 +64,20 @@ std::string DesignFileProblemText(const DesignFileProblem& problem);
 // JSON is refused). "torvex-design", when present, must be a whole number from 1 to
 // kDesignFileVersion; "topology" a text TopologyFromName accepts; "inputs" an object with a
 // text under each of the ten column names and no other key; "decimal-mark", when present, "."
-// or ","; "build", when present and not null, an object with a text "core" or "core-shape" (a
-// JSON record writes both, the same text, for a custom core), "outputs" an array of objects
-// with texts "volts", "amps" and, optionally, "drop", and optional texts "material", "wire",
-// "ambient" and "hot-spot"; a file without "torvex-design" (a record) whose "build" has no
-// "outputs" holds the figures of a build-out, not its choices, and reads as no build-out. Other
+// or ","; "build", when present and not null, an object with a text "core", "core-shape" or
+// "core-data" (a JSON record writes "core" too, the same text, for a custom core), "outputs" an
+// array of objects with texts "volts", "amps" and, optionally, "drop", and optional texts
+// "material", "wire", "ambient" and "hot-spot"; a file without "torvex-design" (a record of an
+// older torvex-calc) whose "build" has no "outputs" holds the figures of a build-out, not its
+// choices, and reads as no build-out. Other
 // keys at the top and in "build" are skipped, so that a torvex-calc JSON record, with its
 // results, reads as the design it was calculated from. Input and choice texts are not checked as numbers or names here: they are what was typed.
 std::variant<DesignFile, DesignFileProblem> ReadDesignFile(std::string_view json);
 
 // The file's text: the program's own JSON, indented, keys in a fixed order, ending with LF.
 // ReadDesignFile reads it back equal, provided every text is valid UTF-8 (malformed bytes are
-// written as U+FFFD) and the build-out, when there is one, has exactly one of core and
-// coreShape.
+// written as U+FFFD) and the build-out, when there is one, has exactly one of core, coreShape
+// and coreData.
 std::string DesignFileText(const DesignFile& file);
 
 }  // namespace torvex

@@ -41,4 +41,24 @@ std::variant<CoreParameters, ShapeTextFault> CoreFromShapeText(std::string_view 
   return std::get<CoreParameters>(shape);
 }
 
+std::variant<CoreParameters, DataTextFault> CoreFromDataText(std::string_view text) {
+  auto read = PositiveFigures(text);
+  if (auto* notAFigure = std::get_if<std::string>(&read)) {
+    return DataTextFault{DataTextFault::Kind::NotAFigure, std::move(*notAFigure)};
+  }
+  const std::vector<double>& figures = std::get<std::vector<double>>(read);
+  if (figures.size() < 5 || figures.size() > 6) {
+    return DataTextFault{DataTextFault::Kind::FigureCount, std::to_string(figures.size())};
+  }
+  CoreParameters core;
+  core.EffectiveArea = figures[0];
+  core.EffectiveLength = figures[1];
+  core.EffectiveVolume = figures[2];
+  core.WindingArea = figures[3];
+  core.MeanTurnLength = figures[4];
+  core.MinimumArea = figures.size() == 6 ? figures[5] : figures[0];
+  if (core.MinimumArea > core.EffectiveArea) return DataTextFault{DataTextFault::Kind::MinimumAboveEffective, {}};
+  return core;
+}
+
 }  // namespace torvex::winding

@@ -30,4 +30,19 @@ std::variant<std::vector<double>, std::string> PositiveFigures(std::string_view 
 // The core the text describes. Letters are written with '.', since ',' separates them.
 std::variant<CoreParameters, ShapeTextFault> CoreFromShapeText(std::string_view text);
 
+// A core given by its datasheet's figures, "Ae,le,Ve,WINDING_AREA,MEAN_TURN[,Amin]" in mm², mm,
+// mm³, mm², mm and mm², written with '.'; Amin is Ae unless given, and never above it.
+struct DataTextFault {
+  enum class Kind {
+    NotAFigure,            // detail: the text that is no positive number
+    FigureCount,           // detail: how many figures there were
+    MinimumAboveEffective  // Amin above Ae
+  };
+  Kind kind;
+  std::string detail;
+
+  friend bool operator==(const DataTextFault&, const DataTextFault&) = default;
+};
+std::variant<CoreParameters, DataTextFault> CoreFromDataText(std::string_view text);
+
 }  // namespace torvex::winding

@@ -15,6 +15,7 @@ struct BuildReport {
   const CoreChoice* core = nullptr;  // the run's or the source's; valid while the design is written
   const winding::Material* material = nullptr;
   winding::BuildOutOutcome outcome;
+  BuildChoiceTexts request;  // the choices that made it, in a design file's words
 };
 
 // The build-out's warnings as the checks word theirs: "saturation", "saturation-unknown", "fit",

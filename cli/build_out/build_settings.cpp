@@ -27,8 +27,13 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
+struct ReadOutput {
+  winding::RequiredOutput output;
+  DesignOutputTexts texts;
+};
+
 // VOLTS:AMPS[:DROP], each above zero (the drop may be zero).
-std::variant<winding::RequiredOutput, std::string> OutputOf(std::string_view text, char decimalMark) {
+std::variant<ReadOutput, std::string> OutputOf(std::string_view text, char decimalMark) {
   std::vector<std::string_view> parts;
   for (std::string_view rest = text;;) {
     const std::size_t colon = rest.find(':');
@@ -57,7 +62,9 @@ std::variant<winding::RequiredOutput, std::string> OutputOf(std::string_view tex
     if (!drop || !(*drop >= 0)) return problem + " needs a rectifier drop of 0 V or more";
     output.rectifierDrop = *drop;
   }
-  return output;
+  DesignOutputTexts texts{std::string(parts[0]), std::string(parts[1])};
+  if (parts.size() == 3) texts.drop = std::string(parts[2]);
+  return ReadOutput{output, std::move(texts)};
 }
 
 }  // namespace
@@ -67,15 +74,29 @@ CoreChoice ChoiceOf(const winding::CatalogueCore& core) { return {std::string(co
 std::variant<std::optional<BuildSettings>, std::string> ReadBuildSettings(const CommandLine& line, char decimalMark) {
   if (line.outputTexts.empty()) return std::optional<BuildSettings>();
   BuildSettings settings;
-  if (line.core) settings.core = ChoiceOf(*line.core);
-  if (line.coreShape) settings.core = CoreChoice{std::string(line.coreShapeText), *line.coreShape};
+  BuildChoiceTexts& request = settings.request;
+  if (line.core) {
+    settings.core = ChoiceOf(*line.core);
+    request.core = settings.core->name;
+  }
+  if (line.coreShape) {
+    settings.core = CoreChoice{std::string(line.coreShapeText), *line.coreShape};
+    if (line.coreFromData) {
+      request.coreData = std::string(line.coreShapeText);
+    } else {
+      request.coreShape = std::string(line.coreShapeText);
+    }
+  }
   settings.material = line.material ? line.material : winding::FindMaterial(kDefaultMaterial);
+  request.material = std::string(settings.material->name);
   for (const std::string_view text : line.outputTexts) {
     auto output = OutputOf(text, decimalMark);
     if (const auto* problem = std::get_if<std::string>(&output)) return *problem;
-    settings.outputs.push_back(std::get<winding::RequiredOutput>(output));
+    settings.outputs.push_back(std::get<ReadOutput>(output).output);
+    request.outputs.push_back(std::move(std::get<ReadOutput>(output).texts));
   }
   if (line.wire) settings.wire = *line.wire;
+  request.wire = std::string(winding::WireStandardName(settings.wire));
   const std::pair<std::optional<std::string_view>, double*> temperatures[] = {
       {line.ambientText, &settings.ambientCelsius}, {line.hotSpotText, &settings.hotSpotCelsius}};
   for (const auto& [text, celsius] : temperatures) {
@@ -98,6 +119,8 @@ std::variant<std::optional<BuildSettings>, std::string> ReadBuildSettings(const 
     return hotSpot + " lies outside 25 to 100 °C, where the ferrites' saturation is known";
   }
   if (settings.hotSpotCelsius < settings.ambientCelsius) return hotSpot + " lies below " + ambient;
+  request.ambient = line.ambientText ? std::string(*line.ambientText) : FormatNumber(settings.ambientCelsius, decimalMark);
+  request.hotSpot = line.hotSpotText ? std::string(*line.hotSpotText) : FormatNumber(settings.hotSpotCelsius, decimalMark);
   return std::optional<BuildSettings>(std::move(settings));
 }
 

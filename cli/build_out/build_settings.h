@@ -11,6 +11,7 @@
 #include "build_out.h"
 #include "core.h"
 #include "core_area.h"
+#include "design_file.h"
 #include "material.h"
 #include "options/command_line.h"
 
@@ -33,6 +34,9 @@ struct BuildSettings {
   winding::WireStandard wire = winding::WireStandard::IecGrade1;
   double ambientCelsius = 25;
   double hotSpotCelsius = 100;
+  // The same choices in a design file's words, as given, so that a record keeps what made its
+  // build-out (the defaults written out); a swept core or voltage replaces its part per design.
+  BuildChoiceTexts request;
 };
 
 // The build-out the command line asks for, its numbers read with decimalMark; nullopt when it

@@ -57,6 +57,7 @@ struct CommandLine {
   const winding::CatalogueCore* core = nullptr;        // --core
   std::optional<winding::CoreParameters> coreShape;    // --core-shape or --core-data
   std::string_view coreShapeText;                      // as given, to name the core
+  bool coreFromData = false;                           // coreShape came from --core-data
   const winding::Material* material = nullptr;         // --material
   std::vector<std::string_view> outputTexts;           // --output, in the order given
   std::optional<winding::WireStandard> wire;           // --wire

@@ -168,28 +168,23 @@ Problem ApplyCoreShape(CommandLine& line, const OptionDescription&, std::string_
 
 // Ae,le,Ve,WINDING_AREA,MEAN_TURN[,Amin] in mm², mm, mm³, mm², mm and mm², from a datasheet.
 Problem ApplyCoreData(CommandLine& line, const OptionDescription&, std::string_view value) {
-  auto read = winding::PositiveFigures(value);
-  if (const auto* text = std::get_if<std::string>(&read)) {
-    return "--core-data " + Quoted(value) + " has a figure that is no positive number: " + Quoted(*text);
+  auto read = winding::CoreFromDataText(value);
+  if (const auto* fault = std::get_if<winding::DataTextFault>(&read)) {
+    switch (fault->kind) {
+      case winding::DataTextFault::Kind::NotAFigure:
+        return "--core-data " + Quoted(value) + " has a figure that is no positive number: " + Quoted(fault->detail);
+      case winding::DataTextFault::Kind::FigureCount:
+        return "--core-data " + Quoted(value) + " needs Ae,le,Ve,WINDING_AREA,MEAN_TURN and optionally Amin, not " +
+               fault->detail + " figures";
+      case winding::DataTextFault::Kind::MinimumAboveEffective:
+        return "--core-data " + Quoted(value) + " has an Amin above its Ae";
+    }
   }
-  const std::vector<double>& figures = std::get<std::vector<double>>(read);
-  if (figures.size() < 5 || figures.size() > 6) {
-    return "--core-data " + Quoted(value) + " needs Ae,le,Ve,WINDING_AREA,MEAN_TURN and optionally Amin, not " +
-           std::to_string(figures.size()) + " figures";
-  }
-  winding::CoreParameters core;
-  core.EffectiveArea = figures[0];
-  core.EffectiveLength = figures[1];
-  core.EffectiveVolume = figures[2];
-  core.WindingArea = figures[3];
-  core.MeanTurnLength = figures[4];
-  core.MinimumArea = figures.size() == 6 ? figures[5] : figures[0];
-  if (core.MinimumArea > core.EffectiveArea) {
-    return "--core-data " + Quoted(value) + " has an Amin above its Ae";
-  }
+  const winding::CoreParameters& core = std::get<winding::CoreParameters>(read);
   if (auto problem = winding::CoreAreaProblem(core)) return "--core-data " + Quoted(value) + " " + *problem;
   line.coreShape = core;
   line.coreShapeText = value;
+  line.coreFromData = true;
   return std::nullopt;
 }
 

@@ -69,6 +69,7 @@ void DesignFileSource::Choose(CommandLine& line) {
   if (!file_.build) return;
   const BuildChoiceTexts& build = *file_.build;
   if (build.coreShape) take("core-shape", *build.coreShape, "build.core-shape");
+  if (build.coreData) take("core-data", *build.coreData, "build.core-data");
   if (build.core) take("core", *build.core, "build.core");
   if (build.material) take("material", *build.material, "build.material");
   if (build.outputs.empty()) throw DataError(name_, "build.outputs is empty: a build-out needs at least one output");

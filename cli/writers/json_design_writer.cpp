@@ -179,15 +179,42 @@ class JsonDesignWriter : public DesignWriter {
     json.EndObject();
   }
 
-  // "core", "material", "refusal" (null, or why there is no build-out), "windings" (per winding
-  // its name and figures), the figures of the whole build-out (null where there is none) and
-  // "notes" on the estimates.
+  // "core", "material", the rest of the request that made the build-out in a design file's
+  // words (so that the record opens as a design file with its build-out), "refusal" (null, or
+  // why there is no build-out), "windings" (per winding its name and figures), the figures of
+  // the whole build-out (null where there is none) and "notes" on the estimates.
   static void WriteBuild(JsonWriter& json, const BuildReport& build) {
+    const BuildChoiceTexts& request = build.request;
     json.BeginObject();
     json.Key("core");
     json.String(build.core->name);
     json.Key("material");
     json.String(build.material->name);
+    for (const auto& [key, text] : {std::pair{"core-shape", &request.coreShape}, std::pair{"core-data", &request.coreData}}) {
+      if (!*text) continue;
+      json.Key(key);
+      json.String(**text);
+    }
+    json.Key("outputs");
+    json.BeginArray();
+    for (const DesignOutputTexts& output : request.outputs) {
+      json.BeginObject();
+      json.Key("volts");
+      json.String(output.volts);
+      json.Key("amps");
+      json.String(output.amps);
+      if (output.drop) {
+        json.Key("drop");
+        json.String(*output.drop);
+      }
+      json.EndObject();
+    }
+    json.EndArray();
+    for (const auto& [key, text] : {std::pair{"wire", &request.wire}, std::pair{"ambient", &request.ambient},
+                                    std::pair{"hot-spot", &request.hotSpot}}) {
+      json.Key(key);
+      json.String(text->value_or(""));
+    }
     json.Key("refusal");
     const auto* refusal = std::get_if<winding::BuildOutRefusal>(&build.outcome);
     if (refusal) {

@@ -85,6 +85,7 @@ class BuildSheetTest : public QObject {
   void SuggestionsFitAndComeSmallestFirst();
   void CustomCoreTakesThePlaceOfTheList();
   void SavedDesignOpensIntoBothWindows();
+  void RecordOfTheCommandLineOpensWithItsBuildOut();
   void DamagedFileChangesNothing_data();
   void DamagedFileChangesNothing();
   void UnsavedDesignIsAskedAboutBeforeItIsLost();
@@ -361,6 +362,46 @@ void BuildSheetTest::SavedDesignOpensIntoBothWindows() {
   QCOMPARE(ResultTexts(*started).mid(0, 13), ResultsOf(examples::kFlyback, QString()).mid(0, 13));
   QCOMPARE(Built(*sheet).build.secondaries.size(), 2u);
   QCOMPARE(QString::fromUtf8(Built(*sheet).material->name.data(), Built(*sheet).material->name.size()), QStringLiteral("3C90"));
+}
+
+// A torvex-calc --format json record (results, figures and the choices that made them) opens
+// with its build-out, whichever way the core was given; the sheet saves it back the same way.
+void BuildSheetTest::RecordOfTheCommandLineOpensWithItsBuildOut() {
+  const QString record = QStringLiteral(
+      R"({"topology":"flyback","inputs":{"UinMin":"85","UinMax":"265","Pout":"50","FreqKHz":"100",)"
+      R"("CurrentDensity":"4","FillFactor":"0.4","DeltaB":"0.2","DutyMax":"0.45","CoreArea":"0.62",)"
+      R"("Efficiency":"0.8"},"decimal-mark":".","status":"ok","complaint":null,"error":null,"results":{},)"
+      R"("build":{"core":"%1",%2"material":"N87","outputs":[{"volts":"12","amps":"4"}],"wire":"iec1",)"
+      R"("ambient":"25","hot-spot":"100","refusal":null,"windings":[],"CopperLoss":0.5,"notes":[]},"warnings":[]})");
+  const struct {
+    QString core;
+    QString key;
+    QString coreName;
+  } cases[] = {{QStringLiteral("E 25/13/7"), QString(), QStringLiteral("E 25/13/7")},
+               {QStringLiteral("62,45.7,2830,62.9,44.3"), QStringLiteral("core-data"), QStringLiteral("62,45.7,2830,62.9,44.3")},
+               {QStringLiteral("E:25,12.8,7.5,8.7,17.5,7.5"), QStringLiteral("core-shape"),
+                QStringLiteral("E:25,12.8,7.5,8.7,17.5,7.5")}};
+  QTemporaryDir folder;
+  for (const auto& c : cases) {
+    const QString path = folder.filePath(QStringLiteral("record.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QString extra = c.key.isEmpty() ? QString() : QStringLiteral("\"%1\":\"%2\",").arg(c.key, c.core);
+    file.write(record.arg(c.core, extra).toUtf8());
+    file.close();
+    StartedForm started;
+    BuildSheetWindow* sheet = started->OpenBuildSheet();
+    QCOMPARE(sheet->OpenFile(path), std::nullopt);
+    QVERIFY2(std::holds_alternative<BuiltDesign>(sheet->Outcome()), qPrintable(c.core));
+    QCOMPARE(QString::fromStdString(Built(*sheet).coreName), c.coreName);
+    QCOMPARE(Built(*sheet).outputs.size(), 1u);
+    QCOMPARE(Built(*sheet).outputs[0].volts, 12.0);
+    const DesignFile kept = sheet->CurrentDesign();
+    QVERIFY(kept.build);
+    QCOMPARE(kept.build->coreData.has_value(), c.key == QStringLiteral("core-data"));
+    QCOMPARE(kept.build->coreShape.has_value(), c.key == QStringLiteral("core-shape"));
+    QVERIFY(!sheet->HasUnsavedDesign());
+  }
 }
 
 void BuildSheetTest::DamagedFileChangesNothing_data() {

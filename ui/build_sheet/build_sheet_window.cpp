@@ -269,8 +269,14 @@ DesignFile BuildSheetWindow::CurrentDesign() const {
   for (int box = 1; box <= kInputCount; ++box) file.inputs[box - 1] = main_.Edit(box)->text().toStdString();
   file.decimalMark = CurrentDecimalMark();
   BuildChoiceTexts choices;
-  if (!Cores->CustomText().isEmpty()) {
-    choices.coreShape = Cores->CustomText().toStdString();
+  if (const QString custom = Cores->CustomText(); !custom.isEmpty()) {
+    // One box takes both ways of describing a core: a shape names its family before a colon,
+    // datasheet figures are numbers alone.
+    if (custom.contains(QLatin1Char(':')) || !custom.front().isDigit()) {
+      choices.coreShape = custom.toStdString();
+    } else {
+      choices.coreData = custom.toStdString();
+    }
   } else if (const winding::CatalogueCore* core = Cores->Chosen()) {
     choices.core = std::string(core->name);
   }
@@ -457,6 +463,8 @@ void BuildSheetWindow::ApplyChoices(const BuildChoiceTexts& choices) {
       quietHot(HotSpotBox), quietOutputs(Outputs), quietCores(Cores);
   if (choices.coreShape && !choices.core) {
     Cores->ChooseCustom(FromUtf8(*choices.coreShape));
+  } else if (choices.coreData && !choices.core) {
+    Cores->ChooseCustom(FromUtf8(*choices.coreData));
   } else {
     Cores->Choose(choices.core ? *choices.core : std::string());
   }

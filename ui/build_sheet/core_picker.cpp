@@ -40,7 +40,8 @@ QString CustomShapeHint() {
     families << QStringLiteral("%1: %2").arg(QLatin1String(family), letters.join(QLatin1Char(',')));
   }
   return QStringLiteral("不在目录中的磁芯: 写出系列和各尺寸字母的值(mm), 如 ETD:29.8,16,9.8,22,7.8,11.5\n") +
-         families.join(QLatin1Char('\n'));
+         families.join(QLatin1Char('\n')) +
+         QStringLiteral("\n或写出数据手册的 Ae(mm²),le(mm),Ve(mm³),绕线面积(mm²),平均匝长(mm)[,Amin(mm²)], 如 62,45.7,2830,62.9,44.3");
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ CorePicker::CorePicker(QWidget* parent) : QWidget(parent) {
   list_->setTabKeyNavigation(false);
 
   custom_ = new QLineEdit(this);
-  custom_->setPlaceholderText(QStringLiteral("或自定义: 系列:A,B,C,... (mm)"));
+  custom_->setPlaceholderText(QStringLiteral("或自定义: 系列:A,B,C,... 或 Ae,le,Ve,绕线面积,平均匝长"));
   custom_->setAccessibleName(QStringLiteral("自定义磁芯尺寸"));
   custom_->setToolTip(CustomShapeHint());
 

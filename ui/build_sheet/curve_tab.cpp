@@ -212,7 +212,7 @@ void CurveTab::SuggestRange() {
 void CurveTab::FillFigureBoxes() {
   const DesignFile design = currentDesign_();
   const Topology topology = TopologyFromItemIndex(main_.RadioGroup1->ItemIndex());
-  const bool withBuildOut = design.build && (design.build->core || design.build->coreShape);
+  const bool withBuildOut = design.build && (design.build->core || design.build->coreShape || design.build->coreData);
   std::vector<CurveFigure> figures = CurveFigures(topology, withBuildOut);
   if (figures.size() == figures_.size() &&
       std::equal(figures.begin(), figures.end(), figures_.begin(),

@@ -143,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                          "12:1"})),
                  WithBuild(FileOf(examples::kForward, "forward"),
                            {.coreShape = "E:25,12.8,7.5,8.7,17.5,7.5", .outputs = {{"12", "1", std::nullopt}}}),
-                 {"--decimal-mark", "."}}),
+                 {"--decimal-mark", "."}},
+        SameCase{"DatasheetCoreBuildOut",
+                 Plus(WithoutCoreArea(kFlybackExample), {"--core-data", "62,45.7,2830,62.9,44.3,55", "--output", "12:4"}),
+                 WithBuild(FileOf(examples::kFlyback, "flyback"),
+                           {.coreData = "62,45.7,2830,62.9,44.3,55", .outputs = {{"12", "4", std::nullopt}}}),
+                 {"--format", "json", "--decimal-mark", "."}}),
     CaseName());
 
 // The file's own decimal mark reads its texts unless --decimal-mark says otherwise.
@@ -157,32 +162,57 @@ TEST(DesignFileOption, ReadsTextsWithTheFilesDecimalMark) {
   EXPECT_EQ(run.out, PrintedSlots(examples::kFlyback, true));
 }
 
-// One line of --format json, results and all, fed back: the same line again.
+// One line of --format json, results and build-out and all, fed back: the same line again. A
+// record keeps the choices that made its build-out (it once came back without them, and a
+// report of it said no core was chosen), whatever gave the core.
 TEST(DesignFileOption, ReadsItsOwnJsonRecordBack) {
-  const struct {
-    std::vector<std::string> design;
-    bool buildsOut;
-  } cases[] = {{Flat(kFlybackExample), false},
-               {Plus({"--topology", "bridge"}, Flat(kForwardBridgeExample)), false},
-               {Plus(WithoutCoreArea(kFlybackExample), {"--core", "EE25", "--output", "12:1"}), true}};
-  for (const auto& [design, buildsOut] : cases) {
+  const std::vector<std::string> cases[] = {
+      Flat(kFlybackExample),
+      Plus({"--topology", "bridge"}, Flat(kForwardBridgeExample)),
+      Plus(WithoutCoreArea(kFlybackExample), {"--core", "EE25", "--output", "12:1"}),
+      Plus(WithoutCoreArea(kFlybackExample), {"--core-shape", "E:25,12.8,7.5,8.7,17.5,7.5", "--material", "3C94",
+                                              "--output", "12:4", "--output", "5:1:0.45", "--wire", "iec2",
+                                              "--ambient", "40", "--hot-spot", "90"}),
+      Plus(WithoutCoreArea(kFlybackExample), {"--core-data", "62,45.7,2830,62.9,44.3", "--output", "24:2"}),
+  };
+  for (const std::vector<std::string>& design : cases) {
     const ProgramRun first = RunCalc(Plus(design, {"--format", "json", "--decimal-mark", "."}));
     ASSERT_EQ(first.exitStatus, 0) << first.err;
     const TemporaryFile record(first.out);
     const ProgramRun again = RunCalc({"--design", record.Path(), "--format", "json", "--decimal-mark", "."});
     EXPECT_EQ(again.exitStatus, 0) << again.err;
-    if (buildsOut) {
-      // A record holds the build-out's figures, not its choices: the design comes back alone,
-      // with the core area the core gave it.
-      const std::string coreArea = nlohmann::json::parse(first.out).at("inputs").at("CoreArea");
-      const ProgramRun alone = RunCalc(Plus(WithoutCoreArea(kFlybackExample),
-                                            {"--core-area", coreArea, "--format", "json", "--decimal-mark", "."}));
-      ASSERT_EQ(alone.exitStatus, 0) << alone.err;
-      EXPECT_EQ(again.out, alone.out);
-    } else {
-      EXPECT_EQ(again.out, first.out);
-    }
+    EXPECT_EQ(again.out, first.out);
   }
+}
+
+// Every record of a sweep over cores and the first output's voltage, decimal comma and all, opens
+// as the design it records.
+TEST(DesignFileOption, ReadsEachRecordOfASweepBack) {
+  std::vector<std::string> fixed;
+  for (const auto& [option, value] : kFlybackExample) {
+    if (option == "--core-area" || option == "--freq-khz") continue;
+    fixed.push_back(option);
+    fixed.push_back(value);
+  }
+  for (std::string& text : fixed) std::replace(text.begin(), text.end(), '.', ',');
+  const ProgramRun sweep = RunCalc(Plus(fixed, {"--sweep", "core=EE25,ETD29", "--sweep", "output-volts=5,12,5",
+                                                "--sweep", "freq-khz=60,100", "--output", "12:2", "--output", "5:0,5",
+                                                "--format", "jsonl", "--decimal-mark", ","}));
+  ASSERT_EQ(sweep.exitStatus, 0) << sweep.err;
+  std::size_t records = 0;
+  for (std::size_t start = 0; start < sweep.out.size(); ++records) {
+    const std::size_t end = sweep.out.find('\n', start);
+    const std::string line = sweep.out.substr(start, end + 1 - start);
+    start = end + 1;
+    const TemporaryFile record(line);
+    const ProgramRun again = RunCalc({"--design", record.Path(), "--format", "json"});
+    EXPECT_EQ(again.exitStatus, 0) << again.err;
+    // The sweep's own columns stay with the sweep; everything else is the record again.
+    nlohmann::json swept = nlohmann::json::parse(line);
+    swept.erase("columns");
+    EXPECT_TRUE(nlohmann::json::parse(again.out) == swept) << line;
+  }
+  EXPECT_EQ(records, 2u * 3u * 2u);
 }
 
 // A record says the mark its texts were written with: one written with the decimal comma reads
