@@ -146,7 +146,7 @@ std::optional<Topology> TopologyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string AcceptedTopologyNames() {
+std::string AcceptedTopologyNames(std::string_view orWord) {
   std::string names;
   for (const TopologyDescription& topology : kTopologies) {
     names += topology.name;
@@ -154,7 +154,13 @@ std::string AcceptedTopologyNames() {
   }
   for (std::size_t item = 0; item < kTopologies.size(); ++item) {
     names += static_cast<char>('0' + item);
-    names += item + 2 < kTopologies.size() ? ", " : item + 2 == kTopologies.size() ? " or " : "";
+    if (item + 2 < kTopologies.size()) {
+      names += ", ";
+    } else if (item + 2 == kTopologies.size()) {
+      names += ' ';
+      names += orWord;
+      names += ' ';
+    }
   }
   return names;
 }

@@ -75,8 +75,9 @@ Topology TopologyFromItemIndex(int itemIndex);
 // A topology's name, or its selector item number as text ("0", "1", "2"); nullopt otherwise.
 std::optional<Topology> TopologyFromName(std::string_view name);
 
-// What TopologyFromName accepts, for messages: "flyback, forward, bridge, 0, 1 or 2".
-std::string AcceptedTopologyNames();
+// What TopologyFromName accepts, for messages: "flyback, forward, bridge, 0, 1 or 2", the last
+// two joined by orWord ("或" gives "..., 1 或 2" for the windows).
+std::string AcceptedTopologyNames(std::string_view orWord = "or");
 
 // The named results of the topology's formulas, all evaluated before this returns.
 DesignResults CalcResults(Topology topology, const DesignInputs& inputs);

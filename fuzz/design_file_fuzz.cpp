@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = torvex::ReadDesignFile(written);
     const auto* back = std::get_if<torvex::DesignFile>(&again);
     if (!back || !(*back == *file)) std::abort();
-  } else if (std::get<torvex::DesignFileProblem>(read).message.empty()) {
-    std::abort();  // every refusal says why
+  } else if (const auto& problem = std::get<torvex::DesignFileProblem>(read);
+             problem.message.empty() || problem.chineseMessage.empty()) {
+    std::abort();  // every refusal says why, in both languages
   }
   return 0;
 }

@@ -1,5 +1,6 @@
-// The design file's keys, read with a message that names the key and its place, and written in
-// the one order the reader documents.
+// The design file's keys, read with a message that names the key and its place (in English for
+// torvex-calc and in Chinese for the windows, both written at each fault), and written in the one
+// order the reader documents.
 #include "design_file.h"
 
 #include "json_text.h"
@@ -14,21 +15,34 @@ struct Problem {
   DesignFileProblem problem;
 };
 
-[[noreturn]] void Fail(const JsonValue& at, std::string key, std::string message) {
-  throw Problem{{at.position.line, at.position.column, std::move(key), std::move(message)}};
+[[noreturn]] void Fail(const JsonValue& at, std::string key, std::string message, std::string chineseMessage) {
+  throw Problem{{at.position.line, at.position.column, std::move(key), std::move(message), std::move(chineseMessage)}};
 }
 
-std::string_view KindName(const JsonValue& value) {
+struct KindName {
+  std::string english;
+  std::string chinese;
+};
+
+KindName KindOf(const JsonValue& value) {
   switch (value.kind) {
-    case Kind::Null: return "null";
+    case Kind::Null: return {"null", "空值 null"};
     case Kind::False:
-    case Kind::True: return "true or false";
-    case Kind::Number: return "a number";
-    case Kind::String: return "a text";
-    case Kind::Array: return "an array";
-    case Kind::Object: return "an object";
+    case Kind::True: return {"true or false", "布尔值"};
+    case Kind::Number: return {"a number", "数字"};
+    case Kind::String: return {"a text", "文本"};
+    case Kind::Array: return {"an array", "数组"};
+    case Kind::Object: return {"an object", "对象"};
   }
-  return "a value";
+  return {"a value", "值"};
+}
+
+// "is a number, not an object": the value at key is of another kind than the one wanted.
+[[noreturn]] void FailKind(const JsonValue& value, std::string key, std::string_view wanted,
+                           std::string_view chineseWanted) {
+  const KindName kind = KindOf(value);
+  Fail(value, std::move(key), "is " + kind.english + ", not " + std::string(wanted),
+       "是" + kind.chinese + ", 不是" + std::string(chineseWanted));
 }
 
 std::string Join(std::string_view parent, std::string_view key) {
@@ -39,7 +53,7 @@ std::string Join(std::string_view parent, std::string_view key) {
 }
 
 const std::string& TextOf(const JsonValue& value, const std::string& key) {
-  if (value.kind != Kind::String) Fail(value, key, "is " + std::string(KindName(value)) + ", not a text");
+  if (value.kind != Kind::String) FailKind(value, key, "a text", "文本");
   return value.text;
 }
 
@@ -51,7 +65,7 @@ std::optional<std::string> OptionalText(const JsonValue& object, std::string_vie
 
 const JsonValue& Required(const JsonValue& object, std::string_view parent, std::string_view name) {
   const JsonValue* value = object.Find(name);
-  if (!value) Fail(object, Join(parent, name), "is missing");
+  if (!value) Fail(object, Join(parent, name), "is missing", "缺失");
   return *value;
 }
 
@@ -61,19 +75,23 @@ void ReadVersion(const JsonValue& document) {
   const std::string& text = version->text;
   const bool whole = version->kind == Kind::Number && !text.empty() && text[0] != '-' &&
                      text.find_first_not_of("0123456789") == std::string::npos;
-  if (!whole || text == "0") Fail(*version, "torvex-design", "is no version: expected a whole number from 1");
+  if (!whole || text == "0") {
+    Fail(*version, "torvex-design", "is no version: expected a whole number from 1", "不是版本号: 应为从 1 起的整数");
+  }
   if (text.size() > 9 || std::stoi(text) > kDesignFileVersion) {
     Fail(*version, "torvex-design",
          "is " + text + ": the file was written by a newer Torvex; this one reads up to version " +
-             std::to_string(kDesignFileVersion));
+             std::to_string(kDesignFileVersion),
+         "是 " + text + ": 文件由较新版本的程序写成, 本程序只能读到第 " + std::to_string(kDesignFileVersion) + " 版");
   }
 }
 
 DesignOutputTexts ReadOutput(const JsonValue& value, const std::string& key) {
-  if (value.kind != Kind::Object) Fail(value, key, "is " + std::string(KindName(value)) + ", not an object");
+  if (value.kind != Kind::Object) FailKind(value, key, "an object", "对象");
   for (const auto& [name, member] : value.members) {
     if (name != "volts" && name != "amps" && name != "drop") {
-      Fail(member, Join(key, name), "is no key of an output (volts, amps and drop are)");
+      Fail(member, Join(key, name), "is no key of an output (volts, amps and drop are)",
+           "不是输出的键 (输出的键是 volts, amps 和 drop)");
     }
   }
   DesignOutputTexts output;
@@ -86,7 +104,7 @@ DesignOutputTexts ReadOutput(const JsonValue& value, const std::string& key) {
 std::optional<BuildChoiceTexts> ReadBuild(const JsonValue& document) {
   const JsonValue* build = document.Find("build");
   if (!build || build->kind == Kind::Null) return std::nullopt;
-  if (build->kind != Kind::Object) Fail(*build, "build", "is " + std::string(KindName(*build)) + ", not an object");
+  if (build->kind != Kind::Object) FailKind(*build, "build", "an object", "对象");
   // A record's build-out figures without the choices they came from: its design alone.
   if (!document.Find("torvex-design") && !build->Find("outputs")) return std::nullopt;
   BuildChoiceTexts choices;
@@ -95,7 +113,8 @@ std::optional<BuildChoiceTexts> ReadBuild(const JsonValue& document) {
   if (choices.core && choices.coreShape) {
     // A record names a custom core by its shape text under both keys.
     if (*choices.core != *choices.coreShape) {
-      Fail(*build->Find("core-shape"), "build.core-shape", "is given beside a different build.core: give one");
+      Fail(*build->Find("core-shape"), "build.core-shape", "is given beside a different build.core: give one",
+           "与另一个不同的 build.core 同时给出: 只能给出其一");
     }
     choices.core.reset();
   }
@@ -103,18 +122,18 @@ std::optional<BuildChoiceTexts> ReadBuild(const JsonValue& document) {
   if (choices.coreData) {
     // A record names a core of datasheet figures by its text under both keys.
     if (choices.coreShape || (choices.core && *choices.core != *choices.coreData)) {
-      Fail(*build->Find("core-data"), "build.core-data", "is given beside a different core: give one");
+      Fail(*build->Find("core-data"), "build.core-data", "is given beside a different core: give one",
+           "与另一个不同的磁芯同时给出: 只能给一个");
     }
     choices.core.reset();
   }
   if (!choices.core && !choices.coreShape && !choices.coreData) {
-    Fail(*build, "build.core", "is missing (or build.core-shape or build.core-data)");
+    Fail(*build, "build.core", "is missing (or build.core-shape or build.core-data)",
+         "缺失 (也没有 build.core-shape 或 build.core-data)");
   }
   choices.material = OptionalText(*build, "build", "material");
   const JsonValue& outputs = Required(*build, "build", "outputs");
-  if (outputs.kind != Kind::Array) {
-    Fail(outputs, "build.outputs", "is " + std::string(KindName(outputs)) + ", not an array");
-  }
+  if (outputs.kind != Kind::Array) FailKind(outputs, "build.outputs", "an array", "数组");
   for (std::size_t index = 0; index < outputs.items.size(); ++index) {
     choices.outputs.push_back(ReadOutput(outputs.items[index], "build.outputs[" + std::to_string(index) + "]"));
   }
@@ -126,29 +145,33 @@ std::optional<BuildChoiceTexts> ReadBuild(const JsonValue& document) {
 
 DesignFile ReadDocument(const JsonValue& document) {
   if (document.kind != Kind::Object) {
-    Fail(document, "", "no design file: the document is " + std::string(KindName(document)) + ", not an object");
+    const KindName kind = KindOf(document);
+    Fail(document, "", "no design file: the document is " + kind.english + ", not an object",
+         "不是设计文件: 文档是" + kind.chinese + ", 不是对象");
   }
   ReadVersion(document);
   if (!document.Find("topology") && !document.Find("inputs")) {
-    Fail(document, "", "no design file: it has neither \"topology\" nor \"inputs\"");
+    Fail(document, "", "no design file: it has neither \"topology\" nor \"inputs\"",
+         "不是设计文件: 既没有 \"topology\" 也没有 \"inputs\"");
   }
   DesignFile file;
   const JsonValue& topology = Required(document, "", "topology");
   file.topology = TextOf(topology, "topology");
   if (!TopologyFromName(file.topology)) {
-    Fail(topology, "topology", "is no topology (expected " + AcceptedTopologyNames() + ")");
+    Fail(topology, "topology", "is no topology (expected " + AcceptedTopologyNames() + ")",
+         "不是电路类型 (应为 " + AcceptedTopologyNames("或") + ")");
   }
 
   const JsonValue& inputs = Required(document, "", "inputs");
-  if (inputs.kind != Kind::Object) Fail(inputs, "inputs", "is " + std::string(KindName(inputs)) + ", not an object");
+  if (inputs.kind != Kind::Object) FailKind(inputs, "inputs", "an object", "对象");
   for (const auto& [name, value] : inputs.members) {
     bool known = false;
     for (const InputDescription& input : kInputs) known = known || input.column == name;
-    if (!known) Fail(value, Join("inputs", name), "is no input (the inputs are " + [] {
+    if (!known) {
       std::string names;
       for (const InputDescription& input : kInputs) names += (names.empty() ? "" : ", ") + std::string(input.column);
-      return names;
-    }() + ")");
+      Fail(value, Join("inputs", name), "is no input (the inputs are " + names + ")", "不是输入项 (输入项有 " + names + ")");
+    }
   }
   for (int input = 0; input < kInputCount; ++input) {
     const std::string key = Join("inputs", kInputs[input].column);
@@ -157,7 +180,9 @@ DesignFile ReadDocument(const JsonValue& document) {
 
   if (const JsonValue* mark = document.Find("decimal-mark")) {
     const std::string& text = TextOf(*mark, "decimal-mark");
-    if (text != "." && text != ",") Fail(*mark, "decimal-mark", "is neither \".\" nor \",\"");
+    if (text != "." && text != ",") {
+      Fail(*mark, "decimal-mark", "is neither \".\" nor \",\"", "既不是 \".\" 也不是 \",\"");
+    }
     file.decimalMark = text[0];
   }
   file.build = ReadBuild(document);
@@ -219,10 +244,19 @@ std::string DesignFileProblemText(const DesignFileProblem& problem) {
   return text + problem.message;
 }
 
+std::string DesignFileProblemChineseText(const DesignFileProblem& problem) {
+  std::string text;
+  if (problem.line > 0) {
+    text = "第 " + std::to_string(problem.line) + " 行第 " + std::to_string(problem.column) + " 列: ";
+  }
+  if (!problem.key.empty()) text += problem.key + " ";
+  return text + problem.chineseMessage;
+}
+
 std::variant<DesignFile, DesignFileProblem> ReadDesignFile(std::string_view json) {
   auto parsed = ReadJson(json);
   if (const auto* fault = std::get_if<JsonFault>(&parsed)) {
-    return DesignFileProblem{fault->position.line, fault->position.column, "", fault->message};
+    return DesignFileProblem{fault->position.line, fault->position.column, "", fault->message, fault->chineseMessage};
   }
   try {
     return ReadDocument(std::get<JsonValue>(parsed));

@@ -48,17 +48,23 @@ struct DesignFile {
 };
 
 // Why a text is no design file: where (line and column from 1; the key path, such as
-// "inputs.UinMin", when the fault is in a value) and what.
+// "inputs.UinMin", when the fault is in a value) and what, in English for torvex-calc and in
+// Chinese for the windows. Every refusal says both.
 struct DesignFileProblem {
   std::size_t line = 0;
   std::size_t column = 0;
   std::string key;  // empty when the fault is in the JSON itself
-  std::string message;
+  std::string message;         // "is a number, not a text"
+  std::string chineseMessage;  // "是数字, 不是文本"
 };
 
-// "line 3, column 14: inputs.UinMin: is a number, not a text"; "line ..., column ...: " leads
+// "line 3, column 14: inputs.UinMin is a number, not a text"; "line ..., column ...: " leads
 // whenever the place is known.
 std::string DesignFileProblemText(const DesignFileProblem& problem);
+
+// The same in Chinese, keys and JSON tokens as the file writes them: "第 3 行第 14 列:
+// inputs.UinMin 是数字, 不是文本".
+std::string DesignFileProblemChineseText(const DesignFileProblem& problem);
 
 // The design a design file holds. The document must be a JSON object (see ReadJson for what
 // JSON is refused). "torvex-design", when present, must be a whole number from 1 to

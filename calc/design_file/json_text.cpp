@@ -1,5 +1,6 @@
 // The reader walks the text once, keeping line and column as it goes, and stops at the first
-// fault with a message that names what it found and what it expected.
+// fault with a message that names what it found and what it expected, in English for torvex-calc
+// and in Chinese for the windows: both are written at each fault, so neither can be forgotten.
 #include "json_text.h"
 
 #include <cstdio>
@@ -46,6 +47,14 @@ std::string Hex4(unsigned value) {
 struct Fault {
   JsonPosition position;
   std::string message;
+  std::string chineseMessage;
+};
+
+// What stands at the reader, said in both languages: "'x'" after "found", and the whole
+// clause after the comma in Chinese, "却遇到 'x'" or "文本却已结束".
+struct Sighting {
+  std::string english;
+  std::string chinese;
 };
 
 class Reader {
@@ -54,14 +63,16 @@ class Reader {
 
   JsonValue Document() {
     if (text_.size() > kMaxJsonBytes) {
-      throw Fault{{1, 1}, "the text is longer than " + std::to_string(kMaxJsonBytes) + " bytes"};
+      throw Fault{{1, 1},
+                  "the text is longer than " + std::to_string(kMaxJsonBytes) + " bytes",
+                  "文本超过 " + std::to_string(kMaxJsonBytes) + " 字节"};
     }
     if (text_.starts_with("\xEF\xBB\xBF")) at_ = 3;
     SkipWhitespace();
-    if (AtEnd()) Fail("the text holds no JSON value");
+    if (AtEnd()) Fail("the text holds no JSON value", "文本中没有 JSON 值");
     JsonValue value = Value(0);
     SkipWhitespace();
-    if (!AtEnd()) Fail("expected the end of the text after the value, found " + Found());
+    if (!AtEnd()) FailFound("expected the end of the text after the value", "值之后应为文本末尾");
     return value;
   }
 
@@ -80,19 +91,30 @@ class Reader {
     }
   }
 
-  [[noreturn]] void Fail(std::string message) const { throw Fault{position_, std::move(message)}; }
-  [[noreturn]] void FailAt(JsonPosition position, std::string message) const {
-    throw Fault{position, std::move(message)};
+  [[noreturn]] void Fail(std::string message, std::string chineseMessage) const {
+    throw Fault{position_, std::move(message), std::move(chineseMessage)};
+  }
+  [[noreturn]] void FailAt(JsonPosition position, std::string message, std::string chineseMessage) const {
+    throw Fault{position, std::move(message), std::move(chineseMessage)};
+  }
+  // "expected X, found Y": what was expected, then what stands at the reader instead.
+  [[noreturn]] void FailFound(std::string_view expected, std::string_view chineseExpected) const {
+    const Sighting found = Found();
+    Fail(std::string(expected) + ", found " + found.english, std::string(chineseExpected) + ", " + found.chinese);
   }
 
-  // What stands at the reader: for "expected X, found Y".
-  std::string Found() const {
-    if (AtEnd()) return "the end of the text";
+  Sighting Found() const {
+    if (AtEnd()) return {"the end of the text", "文本却已结束"};
     const auto byte = static_cast<unsigned char>(Peek());
-    if (byte > 0x20 && byte < 0x7F) return std::string("'") + Peek() + "'";
+    if (byte > 0x20 && byte < 0x7F) {
+      const std::string quoted = std::string("'") + Peek() + "'";
+      return {quoted, "却遇到 " + quoted};
+    }
     char32_t codePoint = 0;
-    if (Utf8SequenceAt(text_, at_, codePoint) == 0) return "a byte that is not UTF-8";
-    return "U+" + Hex4(static_cast<unsigned>(codePoint)) + (codePoint > 0xFFFF ? " (beyond the BMP)" : "");
+    if (Utf8SequenceAt(text_, at_, codePoint) == 0) return {"a byte that is not UTF-8", "却遇到一个不属于 UTF-8 的字节"};
+    const std::string code = "U+" + Hex4(static_cast<unsigned>(codePoint));
+    if (codePoint > 0xFFFF) return {code + " (beyond the BMP)", "却遇到 " + code + " (基本多文种平面之外)"};
+    return {code, "却遇到 " + code};
   }
 
   void SkipWhitespace() {
@@ -118,20 +140,25 @@ class Reader {
           value.text = Number();
           break;
         }
-        Fail("expected a value (an object, array, string, number, true, false or null), found " + Found());
+        FailFound("expected a value (an object, array, string, number, true, false or null)",
+                  "应为一个值 (对象, 数组, 字符串, 数字, true, false 或 null)");
     }
     return value;
   }
 
   void Literal(std::string_view word) {
     if (text_.substr(at_, word.size()) != word) {
-      Fail("expected a value (an object, array, string, number, true, false or null), found " + Found());
+      FailFound("expected a value (an object, array, string, number, true, false or null)",
+                "应为一个值 (对象, 数组, 字符串, 数字, true, false 或 null)");
     }
     for (std::size_t i = 0; i < word.size(); ++i) Advance();
   }
 
   void Enter(int depth) const {
-    if (depth > kMaxJsonDepth) Fail("objects and arrays are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+    if (depth > kMaxJsonDepth) {
+      Fail("objects and arrays are nested more than " + std::to_string(kMaxJsonDepth) + " deep",
+           "对象与数组的嵌套超过 " + std::to_string(kMaxJsonDepth) + " 层");
+    }
   }
 
   void Object(JsonValue& value, int depth) {
@@ -145,28 +172,31 @@ class Reader {
     }
     std::unordered_set<std::string> keys;
     for (;;) {
-      if (AtEnd()) Fail("the text ends inside an object");
-      if (Peek() != '"') {
-        Fail(Peek() == '}' ? "a comma before '}': a member is missing after it"
-                           : "expected a key in double quotes, found " + Found());
-      }
+      if (AtEnd()) Fail("the text ends inside an object", "文本在一个对象内部就结束了");
+      if (Peek() == '}') Fail("a comma before '}': a member is missing after it", "'}' 之前多了逗号: 逗号之后缺少成员");
+      if (Peek() != '"') FailFound("expected a key in double quotes", "应为双引号括起的键");
       const JsonPosition keyPosition = position_;
       std::string key = String();
-      if (!keys.insert(key).second) FailAt(keyPosition, "the key \"" + key + "\" appears twice in one object");
+      if (!keys.insert(key).second) {
+        FailAt(keyPosition, "the key \"" + key + "\" appears twice in one object",
+               "键 \"" + key + "\" 在同一个对象中出现了两次");
+      }
       SkipWhitespace();
-      if (AtEnd() || Peek() != ':') Fail("expected ':' after the key \"" + key + "\", found " + Found());
+      if (AtEnd() || Peek() != ':') {
+        FailFound("expected ':' after the key \"" + key + "\"", "键 \"" + key + "\" 之后应为 ':'");
+      }
       Advance();
       SkipWhitespace();
-      if (AtEnd()) Fail("the text ends before the value of \"" + key + "\"");
+      if (AtEnd()) Fail("the text ends before the value of \"" + key + "\"", "文本在 \"" + key + "\" 的值之前就结束了");
       JsonValue member = Value(depth);
       value.members.push_back({std::move(key), std::move(member)});
       SkipWhitespace();
-      if (AtEnd()) Fail("the text ends inside an object: expected ',' or '}'");
+      if (AtEnd()) Fail("the text ends inside an object: expected ',' or '}'", "文本在一个对象内部就结束了: 应为 ',' 或 '}'");
       if (Peek() == '}') {
         Advance();
         return;
       }
-      if (Peek() != ',') Fail("expected ',' or '}' after a member of the object, found " + Found());
+      if (Peek() != ',') FailFound("expected ',' or '}' after a member of the object", "对象的成员之后应为 ',' 或 '}'");
       Advance();
       SkipWhitespace();
     }
@@ -182,16 +212,16 @@ class Reader {
       return;
     }
     for (;;) {
-      if (AtEnd()) Fail("the text ends inside an array");
-      if (Peek() == ']') Fail("a comma before ']': an item is missing after it");
+      if (AtEnd()) Fail("the text ends inside an array", "文本在一个数组内部就结束了");
+      if (Peek() == ']') Fail("a comma before ']': an item is missing after it", "']' 之前多了逗号: 逗号之后缺少一项");
       value.items.push_back(Value(depth));
       SkipWhitespace();
-      if (AtEnd()) Fail("the text ends inside an array: expected ',' or ']'");
+      if (AtEnd()) Fail("the text ends inside an array: expected ',' or ']'", "文本在一个数组内部就结束了: 应为 ',' 或 ']'");
       if (Peek() == ']') {
         Advance();
         return;
       }
-      if (Peek() != ',') Fail("expected ',' or ']' after an item of the array, found " + Found());
+      if (Peek() != ',') FailFound("expected ',' or ']' after an item of the array", "数组的一项之后应为 ',' 或 ']'");
       Advance();
       SkipWhitespace();
     }
@@ -201,25 +231,27 @@ class Reader {
   // number that a double would have to carry.
   std::string Number() {
     const std::size_t start = at_;
-    const auto digits = [this](std::string_view what) {
-      if (AtEnd() || Peek() < '0' || Peek() > '9') Fail("expected a digit " + std::string(what) + ", found " + Found());
+    const auto digits = [this](std::string_view where, std::string_view chineseWhere) {
+      if (AtEnd() || Peek() < '0' || Peek() > '9') {
+        FailFound("expected a digit " + std::string(where), std::string(chineseWhere) + "应为数字 0-9");
+      }
       while (!AtEnd() && Peek() >= '0' && Peek() <= '9') Advance();
     };
     if (Peek() == '-') Advance();
     if (!AtEnd() && Peek() == '0') {
       Advance();
-      if (!AtEnd() && Peek() >= '0' && Peek() <= '9') Fail("a number may not have a leading zero");
+      if (!AtEnd() && Peek() >= '0' && Peek() <= '9') Fail("a number may not have a leading zero", "数值不能有前导零");
     } else {
-      digits("in the number");
+      digits("in the number", "数值中");
     }
     if (!AtEnd() && Peek() == '.') {
       Advance();
-      digits("after the decimal point");
+      digits("after the decimal point", "小数点之后");
     }
     if (!AtEnd() && (Peek() == 'e' || Peek() == 'E')) {
       Advance();
       if (!AtEnd() && (Peek() == '+' || Peek() == '-')) Advance();
-      digits("in the exponent");
+      digits("in the exponent", "指数中");
     }
     return std::string(text_.substr(start, at_ - start));
   }
@@ -227,7 +259,7 @@ class Reader {
   unsigned HexQuad() {
     unsigned value = 0;
     for (int digit = 0; digit < 4; ++digit) {
-      if (AtEnd()) Fail("the text ends inside a \\u escape");
+      if (AtEnd()) Fail("the text ends inside a \\u escape", "文本在一个 \\u 转义序列内部就结束了");
       const char c = Peek();
       unsigned nibble;
       if (c >= '0' && c <= '9') {
@@ -237,7 +269,7 @@ class Reader {
       } else if (c >= 'A' && c <= 'F') {
         nibble = c - 'A' + 10;
       } else {
-        Fail("a \\u escape needs four hexadecimal digits, found " + Found());
+        FailFound("a \\u escape needs four hexadecimal digits", "\\u 转义序列需要四位十六进制数字");
       }
       value = value * 16 + nibble;
       Advance();
@@ -249,15 +281,20 @@ class Reader {
     Advance();  // "
     std::string text;
     for (;;) {
-      if (AtEnd()) Fail("the text ends inside a string: its closing '\"' is missing");
+      if (AtEnd()) {
+        Fail("the text ends inside a string: its closing '\"' is missing", "文本在一个字符串内部就结束了: 缺少结尾的 '\"'");
+      }
       const auto byte = static_cast<unsigned char>(Peek());
       if (byte == '"') {
         Advance();
         return text;
       }
+      if (byte == '\n') {
+        Fail("a line break inside a string: is its closing '\"' missing?", "字符串内部有换行: 是否缺少结尾的 '\"'?");
+      }
       if (byte < 0x20) {
-        Fail(byte == '\n' ? "a line break inside a string: is its closing '\"' missing?"
-                          : "a control character U+" + Hex4(byte) + " inside a string: write it as an escape");
+        Fail("a control character U+" + Hex4(byte) + " inside a string: write it as an escape",
+             "字符串内部有控制字符 U+" + Hex4(byte) + ": 请写成转义序列");
       }
       if (byte == '\\') {
         Escape(text);
@@ -265,7 +302,7 @@ class Reader {
       }
       char32_t codePoint = 0;
       const std::size_t length = Utf8SequenceAt(text_, at_, codePoint);
-      if (length == 0) Fail("malformed UTF-8 inside a string");
+      if (length == 0) Fail("malformed UTF-8 inside a string", "字符串内部有格式错误的 UTF-8");
       text.append(text_.substr(at_, length));
       for (std::size_t i = 0; i < length; ++i) Advance();
     }
@@ -274,7 +311,7 @@ class Reader {
   void Escape(std::string& text) {
     const JsonPosition start = position_;
     Advance();  // backslash
-    if (AtEnd()) Fail("the text ends inside an escape");
+    if (AtEnd()) Fail("the text ends inside an escape", "文本在一个转义序列内部就结束了");
     const char c = Peek();
     Advance();
     switch (c) {
@@ -287,26 +324,31 @@ class Reader {
       case 'r': text += '\r'; return;
       case 't': text += '\t'; return;
       case 'u': break;
-      default:
-        FailAt(start, "an unknown escape \\" + (c > 0x20 && c < 0x7F ? std::string(1, c) : std::string("?")) +
-                          " (JSON knows \\\" \\\\ \\/ \\b \\f \\n \\r \\t and \\uXXXX)");
+      default: {
+        const std::string escape = "\\" + (c > 0x20 && c < 0x7F ? std::string(1, c) : std::string("?"));
+        FailAt(start, "an unknown escape " + escape + " (JSON knows \\\" \\\\ \\/ \\b \\f \\n \\r \\t and \\uXXXX)",
+               "未知的转义序列 " + escape + " (JSON 只允许 \\\" \\\\ \\/ \\b \\f \\n \\r \\t 和 \\uXXXX)");
+      }
     }
     const unsigned first = HexQuad();
     if (first >= 0xDC00 && first <= 0xDFFF) {
-      FailAt(start, "\\u" + Hex4(first) + " is the second half of a surrogate pair without its first");
+      FailAt(start, "\\u" + Hex4(first) + " is the second half of a surrogate pair without its first",
+             "\\u" + Hex4(first) + " 是代理对的后一半, 却没有前一半");
     }
     if (first < 0xD800 || first > 0xDBFF) {
       AppendUtf8(text, first);
       return;
     }
     if (text_.substr(at_, 2) != "\\u") {
-      FailAt(start, "\\u" + Hex4(first) + " is the first half of a surrogate pair without its second");
+      FailAt(start, "\\u" + Hex4(first) + " is the first half of a surrogate pair without its second",
+             "\\u" + Hex4(first) + " 是代理对的前一半, 却没有后一半");
     }
     Advance();
     Advance();
     const unsigned second = HexQuad();
     if (second < 0xDC00 || second > 0xDFFF) {
-      FailAt(start, "\\u" + Hex4(first) + " is the first half of a surrogate pair without its second");
+      FailAt(start, "\\u" + Hex4(first) + " is the first half of a surrogate pair without its second",
+             "\\u" + Hex4(first) + " 是代理对的前一半, 却没有后一半");
     }
     AppendUtf8(text, 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00));
   }
@@ -329,7 +371,7 @@ std::variant<JsonValue, JsonFault> ReadJson(std::string_view text) {
   try {
     return Reader(text).Document();
   } catch (const Fault& fault) {
-    return JsonFault{fault.position, fault.message};
+    return JsonFault{fault.position, fault.message, fault.chineseMessage};
   }
 }
 

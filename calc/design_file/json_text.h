@@ -38,7 +38,8 @@ struct JsonMember {
 
 struct JsonFault {
   JsonPosition position;
-  std::string message;  // "a string is not closed"
+  std::string message;         // "the text ends inside an object", for torvex-calc
+  std::string chineseMessage;  // "文本在一个对象内部就结束了", the same for the windows
 };
 
 // Nothing a design needs comes close to these; they bound the memory and the recursion that

@@ -31,6 +31,7 @@ TEST(TopologyFromName, NamesAndItemNumbersOnly) {
 
 TEST(AcceptedTopologyNames, ListsEveryNameThenTheItemNumbers) {
   EXPECT_EQ(AcceptedTopologyNames(), "flyback, forward, bridge, 0, 1 or 2");
+  EXPECT_EQ(AcceptedTopologyNames("或"), "flyback, forward, bridge, 0, 1 或 2");
 }
 
 // The window hides a box exactly where the caption is empty, and the command line leaves such

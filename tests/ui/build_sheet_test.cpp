@@ -407,9 +407,13 @@ void BuildSheetTest::RecordOfTheCommandLineOpensWithItsBuildOut() {
 void BuildSheetTest::DamagedFileChangesNothing_data() {
   QTest::addColumn<QByteArray>("contents");
   QTest::addColumn<QString>("says");
-  QTest::newRow("truncated") << QByteArray("{\"torvex-design\": 1, \"topology\": \"forward\", \"inp") << QStringLiteral("line 1");
+  // The reader's own words once came in English inside the Chinese sentence.
+  QTest::newRow("truncated") << QByteArray("{\"torvex-design\": 1, \"topology\": \"forward\", \"inp")
+                             << QStringLiteral("bad.json 不是可用的设计文件: 第 1 行第 49 列: 文本在一个字符串内部就结束了: "
+                                               "缺少结尾的 '\"'");
   QTest::newRow("foreign") << QByteArray("<html></html>") << QStringLiteral("不是可用的设计文件");
-  QTest::newRow("newer") << QByteArray("{\"torvex-design\": 99}") << QStringLiteral("torvex-design");
+  QTest::newRow("newer") << QByteArray("{\"torvex-design\": 99}")
+                         << QStringLiteral("第 1 行第 19 列: torvex-design 是 99: 文件由较新版本的程序写成");
   QTest::newRow("empty") << QByteArray() << QStringLiteral("不是可用的设计文件");
   // A text that is no number once went into its box beside the old results, in an English dialog.
   QTest::newRow("input no number")
@@ -441,6 +445,8 @@ void BuildSheetTest::DamagedFileChangesNothing() {
   const std::optional<QString> message = on.sheet->OpenFile(path);
   QVERIFY(message);
   QVERIFY2(message->contains(says), qPrintable(*message));
+  const QString detail = QString(*message).remove(path);
+  QVERIFY2(!detail.contains(QStringLiteral("line")) && !detail.contains(QStringLiteral("column")), qPrintable(*message));
   QCOMPARE(on.sheet->CurrentDesign(), before);
   QCOMPARE(ResultTexts(*on.started), results);
 }

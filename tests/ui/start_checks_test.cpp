@@ -252,7 +252,8 @@ void StartChecksTest::WritesAReportWithoutADisplay_data() {
       "\"0.2\", \"DutyMax\": \"0.45\", \"CoreArea\": \"0.5\", \"Efficiency\": \"0.8\"}, \"build\": {\"core\": "
       "\"ETD29\", \"outputs\": [{\"volts\": \"12\", \"amps\": \"2\"}]}}";
   QTest::newRow("design") << flybackOnEtd29 << "report.pdf" << 0 << "^$";
-  QTest::newRow("truncated file") << flybackOnEtd29.left(60) << "report.pdf" << 65 << "^torvex: FILE [^\\n]*line 1[^\\n]*\\n$";
+  QTest::newRow("truncated file") << flybackOnEtd29.left(60) << "report.pdf" << 65
+                                  << "^torvex: FILE 不是可用的设计文件: 第 1 行第 \\d+ 列: [^\\na-z]+\\n$";
   QTest::newRow("complaint") << QByteArray(flybackOnEtd29).replace("\"0.45\"", "\"0.51\"") << "report.pdf" << 65
                              << "^torvex: FILE: [^\\n]*\\n$";
   // A NUL in a file's text once cut the message off at it.

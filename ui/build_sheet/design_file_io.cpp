@@ -21,7 +21,7 @@ std::variant<DesignFile, DesignFileFault> ReadDesignFileAt(const QString& path) 
   auto read = ReadDesignFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (const auto* problem = std::get_if<DesignFileProblem>(&read)) {
     return DesignFileFault{
-        QStringLiteral("%1 不是可用的设计文件: %2").arg(path, QString::fromStdString(DesignFileProblemText(*problem)))};
+        QStringLiteral("%1 不是可用的设计文件: %2").arg(path, QString::fromStdString(DesignFileProblemChineseText(*problem)))};
   }
   return std::get<DesignFile>(std::move(read));
 }

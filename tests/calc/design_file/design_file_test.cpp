@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "test_names.h"
 
@@ -159,7 +161,7 @@ TEST(DesignFile, ReadsANullBuildAsNoBuildOut) {
 struct ProblemCase {
   std::string name;
   std::string text;
-  std::string message;  // DesignFileProblemText
+  std::string message;  // DesignFileProblemText, or DesignFileProblemChineseText for the Chinese rows
 };
 
 void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
@@ -235,6 +237,146 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 18, column 54: build.material is a number, not a text"},
         ProblemCase{"BuildAsArray", SavedBuild("[]"), "line 18, column 10: build is an array, not an object"}),
     CaseName());
+
+// The ASCII words left in a message once what it quotes from the file is taken out: the key,
+// anything in quotes, and the names of the file that a message lists. A word is English when it
+// has three lower-case letters in a row; "JSON", "UTF" and "U+00A0" are not words of a sentence.
+std::vector<std::string> EnglishWords(std::string text, const std::string& key) {
+  std::vector<std::string> names = {"build.core-shape", "build.core-data", "build.core", "flyback", "forward", "bridge",
+                                    "volts", "amps", "drop", "null", "true", "false"};
+  for (const InputDescription& input : kInputs) names.emplace_back(input.column);
+  if (!key.empty()) names.push_back(key);
+  // The longest first: "build.core-shape" is not left as "-shape".
+  std::ranges::sort(names, std::ranges::greater{}, &std::string::size);
+  for (const std::string& name : names) {
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) text.erase(at, name.size());
+  }
+  std::string unquoted;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    const std::size_t closing = c == '"' || c == '\'' ? text.find(c, at + 1) : std::string::npos;
+    if (closing != std::string::npos) {
+      at = closing;
+      unquoted += ' ';
+    } else {
+      unquoted += c;
+    }
+  }
+  std::vector<std::string> words;
+  std::string word;
+  int lowerRun = 0;
+  bool english = false;
+  for (const char c : unquoted + ' ') {
+    const bool lower = c >= 'a' && c <= 'z';
+    if (lower || (c >= 'A' && c <= 'Z')) {
+      word += c;
+      lowerRun = lower ? lowerRun + 1 : 0;
+      english = english || lowerRun >= 3;
+      continue;
+    }
+    if (english) words.push_back(word);
+    word.clear();
+    lowerRun = 0;
+    english = false;
+  }
+  return words;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) joined += word + " ";
+  return joined;
+}
+
+class DesignFileChineseProblems : public ::testing::TestWithParam<ProblemCase> {};
+
+// The windows say the same in Chinese: the place, then the key and the file's tokens as written.
+TEST_P(DesignFileChineseProblems, SayInChineseWhatIsWrongAndWhere) {
+  auto read = ReadDesignFile(GetParam().text);
+  ASSERT_TRUE(std::holds_alternative<DesignFileProblem>(read)) << GetParam().text;
+  const DesignFileProblem& problem = std::get<DesignFileProblem>(read);
+  const std::string chinese = DesignFileProblemChineseText(problem);
+  EXPECT_EQ(chinese, GetParam().message);
+  EXPECT_EQ(EnglishWords(chinese, problem.key), std::vector<std::string>{}) << chinese;
+  // The English text of the same problem does hold such words: the check above can fail.
+  EXPECT_NE(EnglishWords(DesignFileProblemText(problem), problem.key), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, DesignFileChineseProblems,
+    ::testing::Values(
+        ProblemCase{"Empty", "", "第 1 行第 1 列: 文本中没有 JSON 值"},
+        ProblemCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", "第 1 行第 1 列: 文本中没有 JSON 值"},
+        ProblemCase{"Truncated", Saved().substr(0, 125), "第 7 行第 20 列: 文本在一个对象内部就结束了: 应为 ',' 或 '}'"},
+        ProblemCase{"CutInsideAString", Saved().substr(0, 113),
+                    "第 7 行第 8 列: 文本在一个字符串内部就结束了: 缺少结尾的 '\"'"},
+        ProblemCase{"CutAfterAKey", Saved().substr(0, Saved().find("\"topology\"") + 10),
+                    "第 3 行第 13 列: 键 \"topology\" 之后应为 ':', 文本却已结束"},
+        ProblemCase{"BareDecimalPoint", Saved("\"torvex-design\": 1", "\"torvex-design\": 1."),
+                    "第 2 行第 22 列: 小数点之后应为数字 0-9, 却遇到 ','"},
+        ProblemCase{"LeadingZero", Saved("\"torvex-design\": 1", "\"torvex-design\": 01"),
+                    "第 2 行第 21 列: 数值不能有前导零"},
+        ProblemCase{"UnknownEscape", Saved("\"85\"", "\"8\\x5\""),
+                    "第 6 行第 17 列: 未知的转义序列 \\x (JSON 只允许 \\\" \\\\ \\/ \\b \\f \\n \\r \\t 和 \\uXXXX)"},
+        ProblemCase{"LoneSurrogate", Saved("\"85\"", "\"\\uD83D\""), "第 6 行第 16 列: \\uD83D 是代理对的前一半, 却没有后一半"},
+        ProblemCase{"DamagedByte", Saved("\"0,45\"", "\"0\xB4" "45\""), "第 13 行第 18 列: 字符串内部有格式错误的 UTF-8"},
+        ProblemCase{"DuplicateKey", Saved("\"UinMax\"", "\"UinMin\""), "第 7 行第 5 列: 键 \"UinMin\" 在同一个对象中出现了两次"},
+        ProblemCase{"InputAsNumber", Saved("\"60\"", "60"), "第 8 行第 13 列: inputs.Pout 是数字, 不是文本"},
+        ProblemCase{"InputAsNull", Saved("\"60\"", "null"), "第 8 行第 13 列: inputs.Pout 是空值 null, 不是文本"},
+        ProblemCase{"InputMissing", Saved("\"Pout\": \"60\",", ""), "第 5 行第 13 列: inputs.Pout 缺失"},
+        ProblemCase{"UnknownInput", Saved("\"Pout\"", "\"POut\""),
+                    "第 8 行第 13 列: inputs.POut 不是输入项 (输入项有 UinMin, UinMax, Pout, FreqKHz, CurrentDensity, "
+                    "FillFactor, DeltaB, DutyMax, CoreArea, Efficiency)"},
+        ProblemCase{"Newer", Saved("\"torvex-design\": 1", "\"torvex-design\": 2"),
+                    "第 2 行第 20 列: torvex-design 是 2: 文件由较新版本的程序写成, 本程序只能读到第 1 版"},
+        ProblemCase{"VersionAsText", Saved("\"torvex-design\": 1", "\"torvex-design\": \"1\""),
+                    "第 2 行第 20 列: torvex-design 不是版本号: 应为从 1 起的整数"},
+        ProblemCase{"ForeignObject", R"({"name": "torvex", "version": "1.0.0"})",
+                    "第 1 行第 1 列: 不是设计文件: 既没有 \"topology\" 也没有 \"inputs\""},
+        ProblemCase{"ForeignArray", "[1, 2]", "第 1 行第 1 列: 不是设计文件: 文档是数组, 不是对象"},
+        ProblemCase{"UnknownTopology", Saved("\"flyback\"", "\"buck\""),
+                    "第 3 行第 15 列: topology 不是电路类型 (应为 flyback, forward, bridge, 0, 1 或 2)"},
+        ProblemCase{"DecimalMark", Saved("\"decimal-mark\": \",\"", "\"decimal-mark\": \";\""),
+                    "第 4 行第 19 列: decimal-mark 既不是 \".\" 也不是 \",\""},
+        ProblemCase{"BuildNoCore", SavedBuild(R"({"outputs": []})"),
+                    "第 18 行第 10 列: build.core 缺失 (也没有 build.core-shape 或 build.core-data)"},
+        ProblemCase{"BuildTwoCores", SavedBuild(R"({"core": "EE25", "core-shape": "EE:25,19,6", "outputs": []})"),
+                    "第 18 行第 41 列: build.core-shape 与另一个不同的 build.core 同时给出: 只能给出其一"},
+        ProblemCase{"OutputAsText", SavedBuild(R"({"core": "EE25", "outputs": ["12:1"]})"),
+                    "第 18 行第 39 列: build.outputs[0] 是文本, 不是对象"},
+        ProblemCase{"OutputsAsTrue", SavedBuild(R"({"core": "EE25", "outputs": true})"),
+                    "第 18 行第 38 列: build.outputs 是布尔值, 不是数组"},
+        ProblemCase{"OutputUnknownKey", SavedBuild(R"({"core": "EE25", "outputs": [{"volts": "12", "amp": "1"}]})"),
+                    "第 18 行第 62 列: build.outputs[0].amp 不是输出的键 (输出的键是 volts, amps 和 drop)"},
+        ProblemCase{"OutputNoAmps", SavedBuild(R"({"core": "EE25", "outputs": [{"volts": "12"}]})"),
+                    "第 18 行第 39 列: build.outputs[0].amps 缺失"}),
+    CaseName());
+
+// Whatever damage a saved file takes (cut short anywhere, any byte replaced by one of a few that
+// break JSON or a key), the refusal has its Chinese sentence, with no English word in it.
+TEST(DesignFileChineseProblems, EveryRefusalOfADamagedFileIsInChinese) {
+  const std::string saved = DesignFileText(WithCatalogueCore());
+  std::vector<std::string> damaged;
+  for (std::size_t length = 0; length < saved.size(); ++length) damaged.push_back(saved.substr(0, length));
+  for (std::size_t at = 0; at < saved.size(); ++at) {
+    for (const char* with : {"}", "]", "\"", "\\", ",", ":", "0", "-", ".", "x", "n", "t", "{", "[", "\t", "\xC3", "\xEF\xBB\xBF"}) {
+      damaged.push_back(saved.substr(0, at) + with + saved.substr(at + 1));
+    }
+  }
+  int refused = 0;
+  for (const std::string& text : damaged) {
+    auto read = ReadDesignFile(text);
+    const auto* problem = std::get_if<DesignFileProblem>(&read);
+    if (!problem) continue;
+    ++refused;
+    const std::string chinese = DesignFileProblemChineseText(*problem);
+    ASSERT_FALSE(problem->chineseMessage.empty()) << DesignFileProblemText(*problem);
+    EXPECT_TRUE(chinese.starts_with("第 " + std::to_string(problem->line) + " 行第 ")) << chinese;
+    EXPECT_EQ(Joined(EnglishWords(chinese, problem->key)), "") << chinese << "\n" << text;
+  }
+  // Nearly every prefix and replacement is refused.
+  EXPECT_GT(refused, static_cast<int>(damaged.size()) / 2);
+}
 
 }  // namespace
 }  // namespace torvex
