@@ -38,9 +38,11 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
   }
 }
 
+// At least four hexadecimal digits, as U+ and \u write them; a code point beyond the BMP has five
+// or six.
 std::string Hex4(unsigned value) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%04X", value & 0xFFFF);
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%04X", value);
   return digits;
 }
 

@@ -102,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Latin1OutsideString", "\xE9", 1, 1,
                   "expected a value (an object, array, string, number, true, false or null), found a byte that is "
                   "not UTF-8"},
+        // Beyond the BMP the code point keeps its fifth digit (it once read U+F600).
+        FaultCase{"EmojiOutsideString", "[\xF0\x9F\x98\x80]", 1, 2,
+                  "expected a value (an object, array, string, number, true, false or null), found U+1F600 (beyond "
+                  "the BMP)"},
         FaultCase{"TooDeep", std::string(33, '[') + std::string(33, ']'), 1, 33,
                   "objects and arrays are nested more than 32 deep"}),
     CaseName());
