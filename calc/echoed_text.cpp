@@ -33,4 +33,12 @@ std::string EchoedText(std::string_view text) {
   return out;
 }
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal + a temporary string.
+std::string QuotedEcho(std::string_view text) {
+  std::string quoted = "'";
+  quoted += EchoedText(text);
+  quoted += '\'';
+  return quoted;
+}
+
 }  // namespace torvex

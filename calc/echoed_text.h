@@ -13,4 +13,7 @@ namespace torvex {
 // for reversing.
 std::string EchoedText(std::string_view text);
 
+// EchoedText between single quotes, as messages quote what the user gave: 'abc'.
+std::string QuotedEcho(std::string_view text);
+
 }  // namespace torvex

@@ -6,6 +6,7 @@
 #include "core_area.h"
 #include "core_shape_text.h"
 #include "errors.h"
+#include "finite_number.h"
 #include "number_text.h"
 #include "readable_number.h"
 
@@ -14,16 +15,6 @@ namespace {
 
 using winding::RequiredOutput;
 
-// A number as a box reads it; nullopt for a text that is no finite double.
-std::optional<double> NumberOf(std::string_view text, char decimalMark) {
-  try {
-    const long double value = ParseNumber(text, decimalMark);
-    if (!(value <= DBL_MAX && value >= -DBL_MAX)) return std::nullopt;
-    return static_cast<double>(value);
-  } catch (const EConvertError&) {
-    return std::nullopt;
-  }
-}
 
 // The outputs' boxes in order: voltage and current above zero, the drop zero or more.
 std::variant<std::vector<RequiredOutput>, ChoiceProblem> OutputsOf(const std::vector<DesignOutputTexts>& texts,
@@ -34,14 +25,14 @@ std::variant<std::vector<RequiredOutput>, ChoiceProblem> OutputsOf(const std::ve
     const std::string place = "outputs[" + std::to_string(index) + "]";
     const std::string row = "第" + std::to_string(index + 1) + "路输出";
     RequiredOutput output;
-    const std::optional<double> volts = NumberOf(texts[index].volts, decimalMark);
+    const std::optional<double> volts = FiniteNumber(texts[index].volts, decimalMark);
     if (!volts || !(*volts > 0)) return ChoiceProblem{place + ".volts", row + "的电压必须是大于0的数"};
-    const std::optional<double> amps = NumberOf(texts[index].amps, decimalMark);
+    const std::optional<double> amps = FiniteNumber(texts[index].amps, decimalMark);
     if (!amps || !(*amps > 0)) return ChoiceProblem{place + ".amps", row + "的电流必须是大于0的数"};
     output.volts = *volts;
     output.amps = *amps;
     if (texts[index].drop && !texts[index].drop->empty()) {
-      const std::optional<double> drop = NumberOf(*texts[index].drop, decimalMark);
+      const std::optional<double> drop = FiniteNumber(*texts[index].drop, decimalMark);
       if (!drop || !(*drop >= 0)) return ChoiceProblem{place + ".drop", row + "的整流压降必须是不小于0的数"};
       output.rectifierDrop = *drop;
     }
@@ -138,7 +129,7 @@ std::variant<ReadChoices, ChoiceProblem> ReadBuildChoices(const BuildChoiceTexts
       {&texts.ambient, &read.choices.ambientCelsius}, {&texts.hotSpot, &read.choices.hotSpotCelsius}};
   for (const auto& [text, celsius] : temperatures) {
     if (!*text) continue;
-    const std::optional<double> value = NumberOf(**text, decimalMark);
+    const std::optional<double> value = FiniteNumber(**text, decimalMark);
     const bool ambient = celsius == &read.choices.ambientCelsius;
     if (!value) return ChoiceProblem{ambient ? "ambient" : "hot-spot", ambient ? "环境温度必须是数" : "热点温度必须是数"};
     *celsius = *value;

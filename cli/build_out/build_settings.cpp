@@ -3,29 +3,13 @@
 #include <cfloat>
 
 #include "errors.h"
+#include "finite_number.h"
 #include "number_text.h"
 #include "echoed_text.h"
 
 namespace torvex::cli {
 namespace {
 
-// A number typed on the command line, read as a box reads it; nullopt for no finite number.
-std::optional<double> NumberOf(std::string_view text, char decimalMark) {
-  try {
-    const long double value = ParseNumber(text, decimalMark);
-    if (value > DBL_MAX || value < -DBL_MAX) return std::nullopt;
-    return static_cast<double>(value);
-  } catch (const EConvertError&) {
-    return std::nullopt;
-  }
-}
-
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  quoted += EchoedText(text);
-  quoted += '\'';
-  return quoted;
-}
 
 struct ReadOutput {
   winding::RequiredOutput output;
@@ -41,24 +25,24 @@ std::variant<ReadOutput, std::string> OutputOf(std::string_view text, char decim
     if (colon == std::string_view::npos) break;
     rest.remove_prefix(colon + 1);
   }
-  const std::string problem = "--output " + Quoted(text);
+  const std::string problem = "--output " + QuotedEcho(text);
   if (parts.size() < 2 || parts.size() > 3) return problem + " needs the form VOLTS:AMPS or VOLTS:AMPS:DROP";
   winding::RequiredOutput output;
   // A text that reads with the other mark is most likely typed with it: say which one is read.
   for (const std::string_view part : parts) {
-    if (!NumberOf(part, decimalMark) && NumberOf(part, decimalMark == '.' ? ',' : '.')) {
-      return problem + ": " + Quoted(part) + " is no number with the decimal mark '" + std::string(1, decimalMark) +
+    if (!FiniteNumber(part, decimalMark) && FiniteNumber(part, decimalMark == '.' ? ',' : '.')) {
+      return problem + ": " + QuotedEcho(part) + " is no number with the decimal mark '" + std::string(1, decimalMark) +
              "' that --decimal-mark or the locale chose";
     }
   }
-  const std::optional<double> volts = NumberOf(parts[0], decimalMark);
+  const std::optional<double> volts = FiniteNumber(parts[0], decimalMark);
   if (!volts || !(*volts > 0)) return problem + " needs a voltage above 0 V";
   output.volts = *volts;
-  const std::optional<double> amps = NumberOf(parts[1], decimalMark);
+  const std::optional<double> amps = FiniteNumber(parts[1], decimalMark);
   if (!amps || !(*amps > 0)) return problem + " needs a current above 0 A";
   output.amps = *amps;
   if (parts.size() == 3) {
-    const std::optional<double> drop = NumberOf(parts[2], decimalMark);
+    const std::optional<double> drop = FiniteNumber(parts[2], decimalMark);
     if (!drop || !(*drop >= 0)) return problem + " needs a rectifier drop of 0 V or more";
     output.rectifierDrop = *drop;
   }
@@ -101,16 +85,16 @@ std::variant<std::optional<BuildSettings>, std::string> ReadBuildSettings(const 
       {line.ambientText, &settings.ambientCelsius}, {line.hotSpotText, &settings.hotSpotCelsius}};
   for (const auto& [text, celsius] : temperatures) {
     if (!text) continue;
-    const std::optional<double> value = NumberOf(*text, decimalMark);
+    const std::optional<double> value = FiniteNumber(*text, decimalMark);
     if (!value) {
       return std::string(celsius == &settings.ambientCelsius ? "--ambient" : "--hot-spot") +
-             " takes a temperature in degrees Celsius, not " + Quoted(*text);
+             " takes a temperature in degrees Celsius, not " + QuotedEcho(*text);
     }
     *celsius = *value;
   }
   // Said here with the texts as typed, before any design is built out with them.
-  const std::string ambient = line.ambientText ? "--ambient " + Quoted(*line.ambientText) : "the ambient of 25 °C";
-  const std::string hotSpot = line.hotSpotText ? "--hot-spot " + Quoted(*line.hotSpotText) : "the hot spot of 100 °C";
+  const std::string ambient = line.ambientText ? "--ambient " + QuotedEcho(*line.ambientText) : "the ambient of 25 °C";
+  const std::string hotSpot = line.hotSpotText ? "--hot-spot " + QuotedEcho(*line.hotSpotText) : "the hot spot of 100 °C";
   if (settings.ambientCelsius < winding::kLowestAmbientCelsius) {
     return ambient + " lies below -55 °C, the lowest ambient a build-out is made at";
   }

@@ -13,14 +13,6 @@ namespace {
 
 UsageError Usage(std::string message) { return UsageError{std::move(message)}; }
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal + a temporary string.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  quoted += EchoedText(text);
-  quoted += '\'';
-  return quoted;
-}
-
 std::string Dashed(std::string_view name) {
   std::string dashed = "--";
   dashed += name;
@@ -136,7 +128,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (!arg.starts_with("--")) return Usage("unexpected argument " + Quoted(arg));
+    if (!arg.starts_with("--")) return Usage("unexpected argument " + QuotedEcho(arg));
 
     std::string_view name = arg.substr(2);
     std::optional<std::string_view> inlineValue;
@@ -145,7 +137,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const char* con
       name = name.substr(0, equals);
     }
     const OptionDescription* option = FindOption(name);
-    if (!option) return Usage("unknown option " + Quoted(arg));
+    if (!option) return Usage("unknown option " + QuotedEcho(arg));
     // A repeated option would silently let the last one win.
     if (std::find(given.begin(), given.end(), option) != given.end()) {
       if (!option->repeatable) return Usage(Dashed(name) + " is given twice");

@@ -24,14 +24,6 @@ namespace {
 
 using Problem = std::optional<std::string>;
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal + a temporary string.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  quoted += EchoedText(text);
-  quoted += '\'';
-  return quoted;
-}
-
 bool Accepts(const OptionDescription& option, std::string_view value) {
   return std::find(option.accepted.begin(), option.accepted.end(), value) != option.accepted.end();
 }
@@ -73,7 +65,7 @@ std::string FormatHelp() {
 
 Problem ApplyTopology(CommandLine& line, const OptionDescription& option, std::string_view value) {
   const std::optional<Topology> topology = TopologyFromName(value);
-  if (!topology) return "unknown topology " + Quoted(value) + " (expected " + AlternativesText(option.accepted) + ")";
+  if (!topology) return "unknown topology " + QuotedEcho(value) + " (expected " + AlternativesText(option.accepted) + ")";
   line.topology = *topology;
   line.topologyText = value;
   return std::nullopt;
@@ -87,7 +79,7 @@ Problem ApplyInput(CommandLine& line, const OptionDescription& option, std::stri
 
 Problem ApplyFormat(CommandLine& line, const OptionDescription& option, std::string_view value) {
   const std::optional<OutputFormat> format = FormatFromName(value);
-  if (!format) return "unknown format " + Quoted(value) + " (expected " + AlternativesText(option.accepted) + ")";
+  if (!format) return "unknown format " + QuotedEcho(value) + " (expected " + AlternativesText(option.accepted) + ")";
   line.format = *format;
   return std::nullopt;
 }
@@ -96,7 +88,7 @@ Problem ApplyDecimalMark(CommandLine& line, const OptionDescription& option, std
   if (!Accepts(option, value)) {
     std::vector<std::string> marks;
     for (const std::string& mark : option.accepted) marks.push_back("'" + mark + "'");
-    return "--decimal-mark takes " + AlternativesText(marks) + ", not " + Quoted(value);
+    return "--decimal-mark takes " + AlternativesText(marks) + ", not " + QuotedEcho(value);
   }
   line.decimalMark = value[0];
   return std::nullopt;
@@ -124,7 +116,7 @@ Problem ApplyDesign(CommandLine& line, const OptionDescription&, std::string_vie
 
 Problem ApplySweep(CommandLine& line, const OptionDescription&, std::string_view value) {
   auto parsed = ParseSweepAxis(value);
-  if (const auto* problem = std::get_if<std::string>(&parsed)) return "--sweep " + Quoted(value) + " " + *problem;
+  if (const auto* problem = std::get_if<std::string>(&parsed)) return "--sweep " + QuotedEcho(value) + " " + *problem;
   SweepAxis& axis = std::get<SweepAxis>(parsed);
   for (const SweepAxis& earlier : line.sweeps) {
     if (earlier.name == axis.name) return "--sweep " + axis.name + " is given twice";
@@ -140,7 +132,7 @@ Problem ApplyCore(CommandLine& line, const OptionDescription&, std::string_view 
   for (const std::string_view name : winding::NearestCoreNames(value, 3)) nearest.emplace_back(name);
   std::vector<std::string> families;
   for (const std::string_view family : winding::CatalogueFamilies()) families.emplace_back(family);
-  return "unknown core " + Quoted(value) + " (nearest: " + AlternativesText(nearest) + "; the catalogue holds " +
+  return "unknown core " + QuotedEcho(value) + " (nearest: " + AlternativesText(nearest) + "; the catalogue holds " +
          AlternativesText(families, " and ") + " cores, torvex-calc --list-cores lists them all, and --core-shape or " +
          "--core-data takes any other)";
 }
@@ -151,15 +143,15 @@ Problem ApplyCoreShape(CommandLine& line, const OptionDescription&, std::string_
   if (const auto* fault = std::get_if<winding::ShapeTextFault>(&shape)) {
     switch (fault->kind) {
       case winding::ShapeTextFault::Kind::NoFamily:
-        return "--core-shape " + Quoted(value) + " needs the form FAMILY:A,B,C,...";
+        return "--core-shape " + QuotedEcho(value) + " needs the form FAMILY:A,B,C,...";
       case winding::ShapeTextFault::Kind::NotALength:
-        return "--core-shape " + Quoted(value) + " has a dimension that is no length in mm: " + Quoted(fault->detail);
+        return "--core-shape " + QuotedEcho(value) + " has a dimension that is no length in mm: " + QuotedEcho(fault->detail);
       case winding::ShapeTextFault::Kind::Shape:
-        return "--core-shape " + Quoted(value) + ": " + fault->detail;
+        return "--core-shape " + QuotedEcho(value) + ": " + fault->detail;
     }
   }
   if (auto problem = winding::CoreAreaProblem(std::get<winding::CoreParameters>(shape))) {
-    return "--core-shape " + Quoted(value) + " " + *problem;
+    return "--core-shape " + QuotedEcho(value) + " " + *problem;
   }
   line.coreShape = std::get<winding::CoreParameters>(shape);
   line.coreShapeText = value;
@@ -172,16 +164,16 @@ Problem ApplyCoreData(CommandLine& line, const OptionDescription&, std::string_v
   if (const auto* fault = std::get_if<winding::DataTextFault>(&read)) {
     switch (fault->kind) {
       case winding::DataTextFault::Kind::NotAFigure:
-        return "--core-data " + Quoted(value) + " has a figure that is no positive number: " + Quoted(fault->detail);
+        return "--core-data " + QuotedEcho(value) + " has a figure that is no positive number: " + QuotedEcho(fault->detail);
       case winding::DataTextFault::Kind::FigureCount:
-        return "--core-data " + Quoted(value) + " needs Ae,le,Ve,WINDING_AREA,MEAN_TURN and optionally Amin, not " +
+        return "--core-data " + QuotedEcho(value) + " needs Ae,le,Ve,WINDING_AREA,MEAN_TURN and optionally Amin, not " +
                fault->detail + " figures";
       case winding::DataTextFault::Kind::MinimumAboveEffective:
-        return "--core-data " + Quoted(value) + " has an Amin above its Ae";
+        return "--core-data " + QuotedEcho(value) + " has an Amin above its Ae";
     }
   }
   const winding::CoreParameters& core = std::get<winding::CoreParameters>(read);
-  if (auto problem = winding::CoreAreaProblem(core)) return "--core-data " + Quoted(value) + " " + *problem;
+  if (auto problem = winding::CoreAreaProblem(core)) return "--core-data " + QuotedEcho(value) + " " + *problem;
   line.coreShape = core;
   line.coreShapeText = value;
   line.coreFromData = true;
@@ -191,7 +183,7 @@ Problem ApplyCoreData(CommandLine& line, const OptionDescription&, std::string_v
 Problem ApplyMaterial(CommandLine& line, const OptionDescription& option, std::string_view value) {
   line.material = winding::FindMaterial(value);
   if (line.material) return std::nullopt;
-  return "unknown material " + Quoted(value) + " (expected " + AlternativesText(option.accepted) + ")";
+  return "unknown material " + QuotedEcho(value) + " (expected " + AlternativesText(option.accepted) + ")";
 }
 
 Problem ApplyOutput(CommandLine& line, const OptionDescription&, std::string_view value) {
@@ -202,7 +194,7 @@ Problem ApplyOutput(CommandLine& line, const OptionDescription&, std::string_vie
 Problem ApplyWire(CommandLine& line, const OptionDescription& option, std::string_view value) {
   line.wire = winding::WireStandardFromName(value);
   if (line.wire) return std::nullopt;
-  return "unknown wire " + Quoted(value) + " (expected " + AlternativesText(option.accepted) + ")";
+  return "unknown wire " + QuotedEcho(value) + " (expected " + AlternativesText(option.accepted) + ")";
 }
 
 Problem ApplyAmbient(CommandLine& line, const OptionDescription&, std::string_view value) {
@@ -229,10 +221,10 @@ Problem ChartFolderProblem(std::string_view file) {
   const std::filesystem::file_status status = std::filesystem::status(folder, error);
   if (std::filesystem::is_directory(status)) return std::nullopt;
   std::string said = "--plot ";
-  said += Quoted(file);
+  said += QuotedEcho(file);
   said += " cannot be written: ";
-  if (!std::filesystem::exists(status)) return said + "there is no folder " + Quoted(folder.string());
-  return said + Quoted(folder.string()) + " is not a folder";
+  if (!std::filesystem::exists(status)) return said + "there is no folder " + QuotedEcho(folder.string());
+  return said + QuotedEcho(folder.string()) + " is not a folder";
 }
 
 Problem ApplyPlot(CommandLine& line, const OptionDescription&, std::string_view value) {
@@ -249,7 +241,7 @@ Problem ApplyPlotY(CommandLine& line, const OptionDescription&, std::string_view
 
 Problem ApplyPlotLog(CommandLine& line, const OptionDescription& option, std::string_view value) {
   if (!Accepts(option, value)) {
-    return "--plot-log takes " + AlternativesText(option.accepted) + ", not " + Quoted(value);
+    return "--plot-log takes " + AlternativesText(option.accepted) + ", not " + QuotedEcho(value);
   }
   line.plotLogX = value.find('x') != std::string_view::npos;
   line.plotLogY = value.find('y') != std::string_view::npos;
@@ -258,7 +250,7 @@ Problem ApplyPlotLog(CommandLine& line, const OptionDescription& option, std::st
 
 Problem ApplyAction(CommandLine& line, const OptionDescription& option, std::string_view value) {
   if (!option.accepted.empty() && !Accepts(option, value)) {
-    return "--" + std::string(option.name) + " takes " + AlternativesText(option.accepted) + ", not " + Quoted(value);
+    return "--" + std::string(option.name) + " takes " + AlternativesText(option.accepted) + ", not " + QuotedEcho(value);
   }
   line.action = *option.acts;
   if (option.value == ValueKind::Optional) line.listFilter = value;
