@@ -25,7 +25,7 @@ bool IsWellFormedUtf8(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::string out;
-  torvex::cli::AppendJsonString(out, bytes);
+  torvex::AppendJsonString(out, bytes);
   const nlohmann::json parsed = nlohmann::json::parse(out, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_string()) std::abort();
   if (IsWellFormedUtf8(bytes) && parsed.get<std::string>() != bytes) std::abort();

@@ -3,6 +3,7 @@
 // order the reader documents.
 #include "design_file.h"
 
+#include "json_string.h"
 #include "json_text.h"
 #include "topology.h"
 
@@ -208,7 +209,7 @@ class Writer {
   void Key(std::string_view name) {
     if (!first_) text += ',';
     NewLine();
-    AppendJsonQuoted(text, name);
+    AppendJsonString(text, name);
     text += ": ";
     first_ = false;
   }
@@ -217,7 +218,7 @@ class Writer {
     NewLine();
     first_ = false;
   }
-  void String(std::string_view value) { AppendJsonQuoted(text, value); }
+  void String(std::string_view value) { AppendJsonString(text, value); }
   void Member(std::string_view name, std::string_view value) {
     Key(name);
     String(value);

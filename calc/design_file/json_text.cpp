@@ -377,36 +377,5 @@ std::variant<JsonValue, JsonFault> ReadJson(std::string_view text) {
   }
 }
 
-void AppendJsonQuoted(std::string& out, std::string_view bytes) {
-  out += '"';
-  for (std::size_t at = 0; at < bytes.size();) {
-    const auto byte = static_cast<unsigned char>(bytes[at]);
-    switch (byte) {
-      case '"': out += "\\\""; ++at; continue;
-      case '\\': out += "\\\\"; ++at; continue;
-      case '\b': out += "\\b"; ++at; continue;
-      case '\f': out += "\\f"; ++at; continue;
-      case '\n': out += "\\n"; ++at; continue;
-      case '\r': out += "\\r"; ++at; continue;
-      case '\t': out += "\\t"; ++at; continue;
-      default: break;
-    }
-    if (byte < 0x20 || byte == 0x7F) {
-      out += "\\u" + Hex4(byte);
-      ++at;
-      continue;
-    }
-    char32_t codePoint = 0;
-    const std::size_t length = Utf8SequenceAt(bytes, at, codePoint);
-    if (length == 0) {
-      out += "\xEF\xBF\xBD";
-      ++at;
-    } else {
-      out.append(bytes.substr(at, length));
-      at += length;
-    }
-  }
-  out += '"';
-}
 
 }  // namespace torvex

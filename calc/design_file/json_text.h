@@ -55,10 +55,5 @@ inline constexpr int kMaxJsonDepth = 32;
 // order mark at the very start is skipped, as the RFC allows.
 std::variant<JsonValue, JsonFault> ReadJson(std::string_view text);
 
-// Appends bytes as a quoted JSON string. '"', '\\', the C0 controls and DEL are escaped (the
-// short forms where JSON has them); well-formed UTF-8 is copied as it is; each byte that is not
-// part of well-formed UTF-8 becomes U+FFFD, so the result is always valid JSON that ReadJson
-// reads back to the same bytes whenever the input was valid UTF-8.
-void AppendJsonQuoted(std::string& out, std::string_view bytes);
 
 }  // namespace torvex

@@ -1,5 +1,6 @@
 // The strict JSON reader: what it takes (every escape, surrogate pairs, the number grammar) and
 // where it stops on each kind of fault, by line and column.
+#include "json_string.h"
 #include "json_text.h"
 
 #include <gtest/gtest.h>
@@ -145,13 +146,14 @@ TEST(JsonText, QuotesAnyBytesAsJsonThatAnotherReaderAccepts) {
     std::string decoded;
   } cases[] = {
       {"plain", "plain"},
-      {"\"\\\n\t\x01\x7F", "\"\\\n\t\x01\x7F"},
+      {"\"\\\n\t\x01\x7F\b\f", "\"\\\n\t\x01\x7F\b\f"},
+      {"\xC2\x85\xC2\x9B", "\xC2\x85\xC2\x9B"},  // C1 controls, escaped
       {"\xC3\xA9\xF0\x9F\x98\x80", "\xC3\xA9\xF0\x9F\x98\x80"},
       {"a\xFF" "b\xC3", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {
     std::string quoted;
-    AppendJsonQuoted(quoted, c.bytes);
+    AppendJsonString(quoted, c.bytes);
     EXPECT_EQ(nlohmann::json::parse(quoted).get<std::string>(), c.decoded) << quoted;
     auto read = ReadJson(quoted);
     ASSERT_TRUE(std::holds_alternative<JsonValue>(read)) << quoted;
