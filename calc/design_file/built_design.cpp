@@ -115,7 +115,7 @@ BuiltDesign& BuiltDesign::operator=(const BuiltDesign& other) {
 
 std::variant<ReadChoices, ChoiceProblem> ReadBuildChoices(const BuildChoiceTexts& texts, char decimalMark) {
   ReadChoices read;
-  read.material = winding::FindMaterial(texts.material ? *texts.material : "N87");
+  read.material = winding::FindMaterial(texts.material ? *texts.material : winding::kDefaultMaterial);
   if (!read.material) return ChoiceProblem{"material", "未知的磁芯材料: " + *texts.material};
   auto outputs = OutputsOf(texts.outputs, decimalMark);
   if (auto* problem = std::get_if<ChoiceProblem>(&outputs)) return std::move(*problem);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,14 @@ inline constexpr double kLowestAmbientCelsius = -55;
 inline constexpr double kLowestHotSpotCelsius = 25;
 inline constexpr double kHighestHotSpotCelsius = 100;
 
+// What a build-out takes where the user chose nothing: the common power ferrite, one whose
+// saturation a datasheet confirms; thin enamel; a room's ambient and the hottest spot of the
+// span the saturation figures cover, for a design on the safe side.
+inline constexpr std::string_view kDefaultMaterial = "N87";
+inline constexpr WireStandard kDefaultWireStandard = WireStandard::IecGrade1;
+inline constexpr double kDefaultAmbientCelsius = 25;
+inline constexpr double kDefaultHotSpotCelsius = kHighestHotSpotCelsius;
+
 struct RequiredOutput {
   double volts = 0;
   double amps = 0;
@@ -34,9 +43,9 @@ struct RequiredOutput {
 
 struct BuildOutChoices {
   std::span<const RequiredOutput> outputs;  // at least one
-  WireStandard wireStandard = WireStandard::IecGrade1;
-  double ambientCelsius = 25;
-  double hotSpotCelsius = 100;  // 25 to 100 °C, the span the saturation figures cover, for every material
+  WireStandard wireStandard = kDefaultWireStandard;
+  double ambientCelsius = kDefaultAmbientCelsius;
+  double hotSpotCelsius = kDefaultHotSpotCelsius;  // 25 to 100 °C, the span the saturation figures cover, for every material
 };
 
 // The most turns, and the most parallel strands, of one winding: far beyond any transformer that

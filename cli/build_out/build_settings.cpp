@@ -71,7 +71,7 @@ std::variant<std::optional<BuildSettings>, std::string> ReadBuildSettings(const 
       request.coreShape = std::string(line.coreShapeText);
     }
   }
-  settings.material = line.material ? line.material : winding::FindMaterial(kDefaultMaterial);
+  settings.material = line.material ? line.material : winding::FindMaterial(winding::kDefaultMaterial);
   request.material = std::string(settings.material->name);
   for (const std::string_view text : line.outputTexts) {
     auto output = OutputOf(text, decimalMark);

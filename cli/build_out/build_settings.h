@@ -23,17 +23,13 @@ struct CoreChoice {
   winding::CoreParameters parameters;
 };
 
-// The ferrite a build-out takes unless told otherwise: the common power ferrite, and one whose
-// saturation a datasheet confirms.
-inline constexpr std::string_view kDefaultMaterial = "N87";
-
 struct BuildSettings {
   std::optional<CoreChoice> core;  // nullopt when the core is swept
   const winding::Material* material = nullptr;
   std::vector<winding::RequiredOutput> outputs;
-  winding::WireStandard wire = winding::WireStandard::IecGrade1;
-  double ambientCelsius = 25;
-  double hotSpotCelsius = 100;
+  winding::WireStandard wire = winding::kDefaultWireStandard;
+  double ambientCelsius = winding::kDefaultAmbientCelsius;
+  double hotSpotCelsius = winding::kDefaultHotSpotCelsius;
   // The same choices in a design file's words, as given, so that a record keeps what made its
   // build-out (the defaults written out); a swept core or voltage replaces its part per design.
   BuildChoiceTexts request;

@@ -386,7 +386,7 @@ std::vector<OptionDescription> MakeOptions() {
                      .value = ValueKind::Required,
                      .valueName = "NAME",
                      .help = "the ferrite (--list-materials): " + AlternativesText(MaterialNames()) + "; " +
-                             std::string(kDefaultMaterial) + " unless given",
+                             std::string(winding::kDefaultMaterial) + " unless given",
                      .accepted = MaterialNames(),
                      .completion = ValueCompletion::Words,
                      .modes = kDesignModes,
@@ -398,7 +398,8 @@ std::vector<OptionDescription> MakeOptions() {
                      .valueName = "STANDARD",
                      .help = "enamelled round copper wire: iec1 and iec2 are IEC 60317-0-1 grades 1 and 2 (the same "
                              "sizes as GB/T 6109), 0.1 to 0.5 mm, stranded in parallel where one wire is not "
-                             "enough; iec1 unless given",
+                             "enough; " + std::string(winding::WireStandardName(winding::kDefaultWireStandard)) +
+                             " unless given",
                      .accepted = WireNames(),
                      .completion = ValueCompletion::Words,
                      .modes = kDesignModes,
@@ -408,8 +409,9 @@ std::vector<OptionDescription> MakeOptions() {
   options.push_back({.name = "ambient",
                      .value = ValueKind::Required,
                      .valueName = "C",
-                     .help = "the ambient temperature in degrees Celsius, from -55 up to the hot spot; 25 unless "
-                             "given",
+                     .help = "the ambient temperature in degrees Celsius, from " +
+                             FormatNumber(winding::kLowestAmbientCelsius, '.') + " up to the hot spot; " +
+                             FormatNumber(winding::kDefaultAmbientCelsius, '.') + " unless given",
                      .modes = kDesignModes,
                      .section = HelpSection::BuildOut,
                      .refinesBuildOut = true,
@@ -417,9 +419,11 @@ std::vector<OptionDescription> MakeOptions() {
   options.push_back({.name = "hot-spot",
                      .value = ValueKind::Required,
                      .valueName = "C",
-                     .help = "the hottest temperature of the windings and the core in degrees Celsius, 25 to 100 "
-                             "and not below the ambient; 100 unless given: copper resistance and the ferrite's "
-                             "saturation are taken there",
+                     .help = "the hottest temperature of the windings and the core in degrees Celsius, " +
+                             FormatNumber(winding::kLowestHotSpotCelsius, '.') + " to " +
+                             FormatNumber(winding::kHighestHotSpotCelsius, '.') + " and not below the ambient; " +
+                             FormatNumber(winding::kDefaultHotSpotCelsius, '.') +
+                             " unless given: copper resistance and the ferrite's saturation are taken there",
                      .modes = kDesignModes,
                      .section = HelpSection::BuildOut,
                      .refinesBuildOut = true,

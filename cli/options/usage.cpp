@@ -10,7 +10,9 @@
 #include "material.h"
 #include "wire.h"
 #include "design_results.h"
+#include "exit_status.h"
 #include "options/option_table.h"
+#include "sources/csv_reader.h"
 #include "sources/sweep_axis.h"
 #include "torvex_version.h"
 
@@ -189,16 +191,20 @@ std::string UsageText() {
   AppendOptions(text, HelpSection::All);
   AppendWrapped(text, "Each option may be given once; --sweep once per NAME.", 0);
   text += "\n";
+  const auto status = [](int value) { return std::to_string(value); };
   AppendWrapped(text,
-                "Exit status: 0 done (a sweep: every row was read), 1 an input was refused, 2 a text is no "
-                "number or the calculation failed, 64 usage error (also: standard output is the CSV input, the "
-                "design file or the --plot file itself; the --plot file's folder does not exist, said before "
-                "any design is calculated), "
-                "65 the data cannot be used (a CSV record longer than 1048576 bytes ends the sweep there; "
-                "one design's build-out refused, as for a core too small for the primary), 66 FILE cannot be "
-                "opened or is a directory, 69 the chart module is missing, 73 the --plot file cannot be written (no part of it is left; a "
-                "folder or a block device is never replaced, a device or a pipe is written through), 74 I/O error. Output to a closed pipe "
-                "ends the program quietly with status 74.",
+                "Exit status: " + status(kExitOk) + " done (a sweep: every row was read), " + status(kExitComplaint) +
+                    " an input was refused, " + status(kExitError) + " a text is no number or the calculation "
+                    "failed, " + status(kExitUsage) + " usage error (also: standard output is the CSV input, the "
+                    "design file or the --plot file itself; the --plot file's folder does not exist, said before "
+                    "any design is calculated), " + status(kExitDataError) + " the data cannot be used (a CSV "
+                    "record longer than " + std::to_string(kMaxRecordSize) + " bytes ends the sweep there; one "
+                    "design's build-out refused, as for a core too small for the primary), " +
+                    status(kExitNoInput) + " FILE cannot be opened or is a directory, " + status(kExitUnavailable) +
+                    " the chart module is missing, " + status(kExitCantCreate) + " the --plot file cannot be "
+                    "written (no part of it is left; a folder or a block device is never replaced, a device or a "
+                    "pipe is written through), " + status(kExitIoError) + " I/O error. Output to a closed pipe "
+                    "ends the program quietly with status " + status(kExitIoError) + ".",
                 0);
   return text;
 }

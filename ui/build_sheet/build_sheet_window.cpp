@@ -179,15 +179,15 @@ QWidget* BuildSheetWindow::BuildChoices() {
     MaterialBox->addItem(QStringLiteral("%1 (%2)").arg(FromUtf8(material.name), FromUtf8(material.maker)),
                          FromUtf8(material.name));
   }
-  MaterialBox->setCurrentIndex(MaterialBox->findData(QStringLiteral("N87")));
+  MaterialBox->setCurrentIndex(MaterialBox->findData(FromUtf8(winding::kDefaultMaterial)));
   WireBox = new QComboBox(otherGroup);
   WireBox->setAccessibleName(QStringLiteral("漆包线标准"));
   for (const winding::WireStandardDescription& standard : winding::WireStandards()) {
     WireBox->addItem(FromUtf8(standard.caption), FromUtf8(standard.name));
   }
-  AmbientBox = new QLineEdit(QStringLiteral("25"), otherGroup);
+  AmbientBox = new QLineEdit(FromUtf8(FormatNumber(winding::kDefaultAmbientCelsius, CurrentDecimalMark())), otherGroup);
   AmbientBox->setAccessibleName(QStringLiteral("环境温度(°C)"));
-  HotSpotBox = new QLineEdit(QStringLiteral("100"), otherGroup);
+  HotSpotBox = new QLineEdit(FromUtf8(FormatNumber(winding::kDefaultHotSpotCelsius, CurrentDecimalMark())), otherGroup);
   HotSpotBox->setAccessibleName(QStringLiteral("热点温度(°C)"));
   auto* form = new QFormLayout(otherGroup);
   form->addRow(QStringLiteral("材料"), MaterialBox);
@@ -468,13 +468,14 @@ void BuildSheetWindow::ApplyChoices(const BuildChoiceTexts& choices) {
   } else {
     Cores->Choose(choices.core ? *choices.core : std::string());
   }
-  const int material = MaterialBox->findData(FromUtf8(choices.material.value_or("N87")), Qt::UserRole,
+  const int material = MaterialBox->findData(FromUtf8(choices.material.value_or(std::string(winding::kDefaultMaterial))), Qt::UserRole,
                                              Qt::MatchFixedString);
-  MaterialBox->setCurrentIndex(material >= 0 ? material : MaterialBox->findData(QStringLiteral("N87")));
-  const int wire = WireBox->findData(FromUtf8(choices.wire.value_or("iec1")));
+  MaterialBox->setCurrentIndex(material >= 0 ? material : MaterialBox->findData(FromUtf8(winding::kDefaultMaterial)));
+  const int wire = WireBox->findData(FromUtf8(choices.wire.value_or(std::string(winding::WireStandardName(winding::kDefaultWireStandard)))));
   WireBox->setCurrentIndex(wire >= 0 ? wire : 0);
-  AmbientBox->setText(FromUtf8(choices.ambient.value_or("25")));
-  HotSpotBox->setText(FromUtf8(choices.hotSpot.value_or("100")));
+  const char mark = CurrentDecimalMark();
+  AmbientBox->setText(FromUtf8(choices.ambient.value_or(FormatNumber(winding::kDefaultAmbientCelsius, mark))));
+  HotSpotBox->setText(FromUtf8(choices.hotSpot.value_or(FormatNumber(winding::kDefaultHotSpotCelsius, mark))));
   Outputs->SetTexts(choices.outputs);
 }
 
