@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +18,7 @@
 
 #include "Unit1.h"
 #include "application_message_box.h"
+#include "build_sheet/file_dialog.h"
 #include "chart_layout.h"
 #include "chart_module.h"
 #include "chart_texts.h"
@@ -192,11 +192,10 @@ CurveTab::CurveTab(TForm1& mainWindow, std::function<DesignFile()> currentDesign
           [this](std::size_t index, QPoint at) { QToolTip::showText(at, PointText(index), View); });
   connect(View, &ChartView::Clicked, this, [this](std::size_t index) { TakeValue(index); });
   connect(ExportButton, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出图片"), QString(),
-                                                      QStringLiteral("SVG (*.svg);;PNG (*.png)"), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
-    if (path.isEmpty()) return;
-    if (auto message = ExportChart(path)) {
+    const std::optional<QString> path = AskFileName(this, QStringLiteral("导出图片"), exportFolder_,
+                                                    QStringLiteral("SVG (*.svg);;PNG (*.png)"), FileDialogMode::Save);
+    if (!path) return;
+    if (auto message = ExportChart(*path)) {
       ApplicationMessageBox(*message, QStringLiteral("导出图片"), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
     }
   });
