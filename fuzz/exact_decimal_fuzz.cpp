@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "sources/exact_decimal.h"
+#include "exact_decimal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const auto value = torvex::cli::ParseExactDecimal(text);
+  const auto value = torvex::ParseExactDecimal(text);
   if (!value) return 0;
-  const auto again = torvex::cli::ParseExactDecimal(torvex::cli::DecimalText(*value, '.'));
-  if (!again || torvex::cli::Normalized(*again) != torvex::cli::Normalized(*value)) std::abort();
+  const auto again = torvex::ParseExactDecimal(torvex::DecimalText(*value, '.'));
+  if (!again || torvex::Normalized(*again) != torvex::Normalized(*value)) std::abort();
   return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "errors.h"
 #include "number_text.h"
-#include "sources/exact_decimal.h"
+#include "exact_decimal.h"
 #include "sources/sweep_axis.h"
 
 namespace {
@@ -23,7 +23,7 @@ void CheckValue(const SweepAxis& axis, std::uint64_t index) {
   } catch (const torvex::EConvertError&) {
     std::abort();  // refused at parse time instead
   }
-  if (!ParseExactDecimal(text)) std::abort();
+  if (!torvex::ParseExactDecimal(text)) std::abort();
 }
 
 }  // namespace

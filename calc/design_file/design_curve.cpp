@@ -1,10 +1,9 @@
 // The build sheet's curve: designs along one input, each through BuildDesign.
 #include "design_curve.h"
 
-#include <cmath>
-
 #include "build_columns.h"
 #include "number_text.h"
+#include "range_points.h"
 
 namespace torvex {
 namespace {
@@ -57,16 +56,15 @@ std::optional<double> FigureValue(const CurveFigure& figure, const BuiltDesignOu
 }
 
 std::vector<CurveDesign> SweepCurve(const DesignFile& base, const CurveRequest& request, char decimalMark) {
+  const std::vector<ExactDecimal> points = request.logarithmic
+                                               ? LogarithmicRangePoints(request.from, request.to, request.points)
+                                               : LinearRangePoints(request.from, request.to, request.points);
   std::vector<CurveDesign> designs;
-  const int steps = std::max(request.steps, 2);
-  designs.reserve(static_cast<std::size_t>(steps));
+  designs.reserve(points.size());
   DesignFile file = base;
-  for (int step = 0; step < steps; ++step) {
-    const double t = static_cast<double>(step) / (steps - 1);
-    const double x = request.logarithmic ? request.from * std::pow(request.to / request.from, t)
-                                         : request.from + (request.to - request.from) * t;
+  for (const ExactDecimal& point : points) {
     CurveDesign design;
-    design.xText = FormatNumber(x, decimalMark);
+    design.xText = DecimalText(point, decimalMark);
     file.inputs[request.input] = design.xText;
     // The text is the design: x is what the box's text reads back as.
     design.x = static_cast<double>(ParseNumber(design.xText, decimalMark));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "built_design.h"
+#include "exact_decimal.h"
 
 namespace torvex {
 
@@ -26,24 +27,27 @@ std::optional<double> FigureValue(const CurveFigure& figure, const BuiltDesignOu
 
 struct CurveRequest {
   int input = 0;  // the index in kInputs of the input varied
-  double from = 0;
-  double to = 0;
-  int steps = 2;  // designs along the range, both ends included; at least 2
+  ExactDecimal from;
+  ExactDecimal to;
+  // The most designs along a linear range, on its decimal step (see LinearRangePoints); the
+  // designs of a logarithmic one (see LogarithmicRangePoints). Both ends are always designs.
+  int points = 2;
   bool logarithmic = false;  // evenly spaced in the logarithm: needs from and to above zero
   std::vector<CurveFigure> figures;
 };
 
 struct CurveDesign {
-  double x = 0;
-  std::string xText;  // the input's text in this design, as a box would hold it
+  double x = 0;       // what xText reads back as
+  std::string xText;  // the point of the range written exactly, the input's text in this design
   std::vector<std::optional<double>> values;  // one per figure of the request
   bool saturation = false;
   bool doesNotFit = false;
 };
 
 // The designs of the range, from `from` to `to`; the base's other texts and choices stay. Each
-// value reaches its box as FormatNumber writes it with decimalMark, so that what is drawn is what
-// the main window would calculate from that text.
+// point reaches its box as DecimalText writes it with decimalMark, a short text that is exactly
+// the point, so that what is drawn is what the main window calculates from that text. The ends
+// must be numbers a box takes, as WrittenDecimal gives them.
 std::vector<CurveDesign> SweepCurve(const DesignFile& base, const CurveRequest& request, char decimalMark);
 
 }  // namespace torvex

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "sources/exact_decimal.h"
+#include "exact_decimal.h"
 
 namespace torvex::cli {
 

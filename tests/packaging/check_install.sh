@@ -10,13 +10,16 @@ build=build/release
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The programs' private modules lie in the architecture's library folder, as Debian names it.
+module_dir=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/torvex
+
 # Every file an install lays out, below the prefix: the one table the install tree and the
 # package are both held to.
 installed_files=(
   bin/torvex
   bin/torvex-calc
-  lib/torvex/libtorvex_chart.so
-  lib/torvex/libtorvex_print.so
+  "$module_dir/libtorvex_chart.so"
+  "$module_dir/libtorvex_print.so"
   share/applications/org.torvex.Torvex.desktop
   share/metainfo/org.torvex.Torvex.metainfo.xml
   share/man/man1/torvex.1.gz
@@ -29,6 +32,10 @@ installed_files=(
   share/icons/hicolor/48x48/apps/org.torvex.Torvex.png
   share/icons/hicolor/scalable/apps/org.torvex.Torvex.svg
 )
+
+# A sweep for a chart of the same design.
+sweep=(--topology forward --uin-min 85 --uin-max 265 --pout 100 --sweep freq-khz=50:150:50
+  --current-density 4 --fill-factor 0.4 --delta-b 0.2 --duty-max 0.45 --core-area 0.8 --efficiency 0.85)
 
 # The worked example of a forward converter and the first line it must print: the minimum DC
 # voltage, 85 V * 1.2.
@@ -76,10 +83,33 @@ check_files() {
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
+# The programs of an installed tree (its prefix given) find their modules where it put them,
+# from their own folder: torvex-calc --plot draws with the chart module, and the window tests, run
+# from the tree's bin folder as torvex runs, print and export a chart through the print and chart
+# modules.
+check_modules_found() {
+  local name=$1 prefix=$2
+  local chart=$work/chart.svg
+  rm -f "$chart"
+  if "$prefix/bin/torvex-calc" "${sweep[@]}" --plot "$chart" --plot-y Turns 2>"$work/chart.err" && grep -q '<svg' "$chart"; then
+    pass "$name: torvex-calc --plot draws with the chart module"
+  else
+    fail "$name: torvex-calc --plot: $(cat "$work/chart.err")"
+  fi
+  local window_test=$prefix/bin/torvex-window-test runtime=$work/runtime
+  mkdir -p -m 700 "$runtime"
+  cp "$build/ui/build_sheet_test" "$window_test"
+  check_quietly "$name: the window prints and exports charts through the modules" \
+    env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" QTEST_FUNCTION_TIMEOUT=60000 \
+    "$window_test" PrintsThroughTheSystemsDialog CurveShowsRefusedDesignsAsGapsAndExports
+  rm -f "$window_test"
+}
+
 echo "-- install into a DESTDIR"
 destdir=$work/destdir
 check_quietly "cmake --install into a DESTDIR" env DESTDIR="$destdir" cmake --install "$build" --prefix /usr
 check_files "install tree" < <(cd "$destdir/usr" 2>/dev/null && find . ! -type d | sed 's|^\./||')
+check_modules_found "install tree" "$destdir/usr"
 check "desktop-file-validate" \
   desktop-file-validate "$destdir/usr/share/applications/org.torvex.Torvex.desktop"
 check "appstreamcli validate --no-net" \
@@ -94,7 +124,11 @@ if [ ! -f "$deb" ]; then
 else
   pass "the package is $deb"
   check_files "dpkg-deb -c" < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./usr/||')
-  check "lintian (no error)" lintian --fail-on error --display-info "$deb"
+  check "lintian (no error, no warning)" lintian --fail-on error,warning --display-info "$deb"
+  # Nothing to run on installing or removing: a private module needs no ldconfig.
+  scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)$')
+  [ -z "$scripts" ] && pass "package has no maintainer scripts" ||
+    fail "package has maintainer scripts: ${scripts//$'\n'/ }"
   # The libraries are read from the programs by dpkg-shlibdeps, never listed by hand: the C
   # library, Qt's widgets and libjpeg must be among the dependencies.
   depends=$(dpkg-deb -f "$deb" Depends)
@@ -124,15 +158,7 @@ else
   else
     fail "unpacked torvex-calc: worked example printed '$first_line', not '$example_first_line'"
   fi
-  # torvex-calc finds its chart module where the package puts it, from its own folder.
-  chart=$work/chart.svg
-  sweep=(--topology forward --uin-min 85 --uin-max 265 --pout 100 --sweep freq-khz=50:150:50
-    --current-density 4 --fill-factor 0.4 --delta-b 0.2 --duty-max 0.45 --core-area 0.8 --efficiency 0.85)
-  if "$calc" "${sweep[@]}" --plot "$chart" --plot-y Turns 2>"$work/chart.err" && grep -q '<svg' "$chart"; then
-    pass "unpacked torvex-calc --plot draws with the packaged chart module"
-  else
-    fail "unpacked torvex-calc --plot: $(cat "$work/chart.err")"
-  fi
+  check_modules_found "unpacked package" "$unpacked/usr"
   # Printing and writing charts bring their Qt libraries with their modules, not with every start.
   start_libraries=$(readelf -d "$unpacked/usr/bin/torvex" | grep NEEDED)
   if grep -q 'libQt6Widgets' <<<"$start_libraries" && ! grep -qE 'libQt6(PrintSupport|Svg)' <<<"$start_libraries"; then

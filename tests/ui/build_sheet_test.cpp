@@ -30,7 +30,10 @@
 #include "build_sheet/fit_bar.h"
 #include "build_sheet/outputs_editor.h"
 #include "build_sheet/winding_picture.h"
+#include "chart_layout.h"
 #include "core_area.h"
+#include "file_dialog_answerer.h"
+#include "number_text.h"
 #include "started_form.h"
 #include "ui_test_main.h"
 
@@ -97,6 +100,9 @@ class BuildSheetTest : public QObject {
   void CurvePointIsTakenOnlyWhenTheUserAgrees();
   void CurveRangeWaitsForTheMainWindowsValue();
   void CurveShowsRefusedDesignsAsGapsAndExports();
+  void CurvePointClickedPutsItsShortTextInTheBox();
+  void CurveExportGetsTheEndingOfTheChosenType_data();
+  void CurveExportGetsTheEndingOfTheChosenType();
 };
 
 void BuildSheetTest::IsOfferedWithoutMovingTheMainWindow() {
@@ -632,6 +638,54 @@ void BuildSheetTest::CurveShowsRefusedDesignsAsGapsAndExports() {
   curve.SpacingBox->setCurrentIndex(1);  // logarithmic from zero
   QVERIFY(!curve.StatusLabel->text().isEmpty());
   QVERIFY(curve.Chart().series.empty());
+}
+
+// The points of a range are exact decimals on a short step: the click on one puts its own short
+// text into the main window (50 to 150 in 50 points once gave 102.040816326531).
+void BuildSheetTest::CurvePointClickedPutsItsShortTextInTheBox() {
+  SheetOnExample on;
+  CurveTab& curve = ShowCurve(*on.sheet, 3, "50", "150", 50);
+  QCOMPARE(curve.Designs().size(), std::size_t{41});  // on a step of 2.5: a step of 2 would give 51
+  const std::size_t index = 21;
+  const auto layout = plot::LayOutChart(curve.Chart(), curve.View->size());
+  const auto* geometry = std::get_if<plot::ChartGeometry>(&layout);
+  QVERIFY(geometry);
+  const plot::Point& point = curve.Chart().series[0].points[index];
+  const QPoint at(qRound(plot::PixelOf(geometry->x.mapping, point.x)), qRound(plot::PixelOf(geometry->left.mapping, *point.y)));
+  on.started.answerer.AnswerWithClick(QMessageBox::Yes);
+  QTest::mouseClick(curve.View, Qt::LeftButton, {}, at);
+  QCOMPARE(on.started.answerer.Pending(), 0);
+  QCOMPARE(on.started->Edit(4)->text(), QStringLiteral("102.5"));
+  QCOMPARE(ParseNumber("102.5", '.'), static_cast<long double>(curve.Designs()[index].x));
+  QCOMPARE(curve.Chart().marked->x, 102.5);  // the main window calculated that design
+}
+
+void BuildSheetTest::CurveExportGetsTheEndingOfTheChosenType_data() {
+  QTest::addColumn<int>("fileType");  // in the dialog's list: SVG, PNG
+  QTest::addColumn<QString>("saved");
+  QTest::addColumn<QByteArray>("start");  // of the file's bytes
+  QTest::newRow("svg") << 0 << QStringLiteral("chart.svg") << QByteArray("<?xml");
+  QTest::newRow("png") << 1 << QStringLiteral("chart.png") << QByteArray("\x89PNG");
+}
+
+// 导出图片 through its real dialog: "chart" typed with a type chosen is saved with that type's ending.
+void BuildSheetTest::CurveExportGetsTheEndingOfTheChosenType() {
+  QFETCH(int, fileType);
+  QFETCH(QString, saved);
+  QFETCH(QByteArray, start);
+  QTemporaryDir folder;
+  SheetOnExample on;
+  CurveTab& curve = ShowCurve(*on.sheet, 3, "50", "200", 4);
+  // A chart that cannot be written is said in a box; answered, it is seen rather than waited on.
+  const std::size_t boxesBefore = on.started.answerer.Seen().size();
+  on.started.answerer.AnswerWithClick(QMessageBox::Ok);
+  AnswerNextFileDialog(folder.path(), fileType, QStringLiteral("chart"));
+  Click(curve.ExportButton);
+  QCOMPARE(on.started.answerer.Seen().size(), boxesBefore);
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
+  QFile file(folder.filePath(saved));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.readAll().startsWith(start));
 }
 
 // The report's text as a reader of the PDF gets it, without the white space its lines wrap at.

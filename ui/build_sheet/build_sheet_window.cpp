@@ -5,7 +5,6 @@
 #include <array>
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -570,21 +569,13 @@ std::optional<QString> BuildSheetWindow::ExportReport(const QString& path) {
   return WriteDesignReport(path, std::get<ReportContent>(content));
 }
 
-// Asks for a file with the program's own dialog (the same under every desktop), then runs the
-// command on it and shows what went wrong, if anything, under the command's caption.
-void BuildSheetWindow::AskFileThen(const QString& caption, const QString& filter, const QString& suffix,
+// Asks for a file, then runs the command on it and shows what went wrong, if anything, under
+// the command's caption.
+void BuildSheetWindow::AskFileThen(const QString& caption, const QString& filter, FileDialogMode mode,
                                    std::optional<QString> (BuildSheetWindow::*command)(const QString&)) {
-  QFileDialog dialog(this, caption, lastFolder_, filter);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (suffix.isEmpty()) {
-    dialog.setFileMode(QFileDialog::ExistingFile);
-  } else {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-  }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  lastFolder_ = dialog.directory().absolutePath();
-  if (auto message = (this->*command)(dialog.selectedFiles().front())) {
+  const std::optional<QString> path = AskFileName(this, caption, lastFolder_, filter, mode);
+  if (!path) return;
+  if (auto message = (this->*command)(*path)) {
     ApplicationMessageBox(*message, caption, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
   }
 }
@@ -592,17 +583,17 @@ void BuildSheetWindow::AskFileThen(const QString& caption, const QString& filter
 void BuildSheetWindow::AskOpen() {
   // Opening replaces both windows' design: what is unsaved is asked about first.
   if (!SaveOrDiscardBefore(QString::fromUtf8(kOpenDesignFileCaption))) return;
-  AskFileThen(QString::fromUtf8(kOpenDesignFileCaption), QStringLiteral("Torvex 设计 (*.torvex.json *.json);;所有文件 (*)"), QString(),
-              &BuildSheetWindow::OpenFile);
+  AskFileThen(QString::fromUtf8(kOpenDesignFileCaption), QStringLiteral("Torvex 设计 (*.torvex.json *.json);;所有文件 (*)"),
+              FileDialogMode::Open, &BuildSheetWindow::OpenFile);
 }
 
 void BuildSheetWindow::AskSave() {
-  AskFileThen(QStringLiteral("保存设计文件"), QStringLiteral("Torvex 设计 (*.torvex.json)"), QStringLiteral("torvex.json"),
+  AskFileThen(QStringLiteral("保存设计文件"), QStringLiteral("Torvex 设计 (*.torvex.json)"), FileDialogMode::Save,
               &BuildSheetWindow::SaveFile);
 }
 
 void BuildSheetWindow::AskReport() {
-  AskFileThen(QStringLiteral("导出报告"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), &BuildSheetWindow::ExportReport);
+  AskFileThen(QStringLiteral("导出报告"), QStringLiteral("PDF (*.pdf)"), FileDialogMode::Save, &BuildSheetWindow::ExportReport);
 }
 
 void BuildSheetWindow::Print() {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "build_sheet/file_dialog.h"
 #include "built_design.h"
 #include "design_file.h"
 
@@ -96,7 +97,7 @@ class BuildSheetWindow : public QWidget {
   void TakeCoreArea();
   void Suggest();
   void ApplyChoices(const BuildChoiceTexts& choices);
-  void AskFileThen(const QString& caption, const QString& filter, const QString& suffix,
+  void AskFileThen(const QString& caption, const QString& filter, FileDialogMode mode,
                    std::optional<QString> (BuildSheetWindow::*command)(const QString&));
   void AskOpen();
   void AskSave();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,11 +18,13 @@
 
 #include "Unit1.h"
 #include "application_message_box.h"
+#include "build_sheet/file_dialog.h"
 #include "chart_layout.h"
 #include "chart_module.h"
 #include "chart_texts.h"
 #include "decimal_mark_setting.h"
 #include "errors.h"
+#include "exact_decimal.h"
 #include "number_text.h"
 #include "paint_chart.h"
 #include "radio_group.h"
@@ -58,6 +59,13 @@ std::optional<double> NumberIn(const QLineEdit* box) {
   } catch (const EConvertError&) {
     return std::nullopt;
   }
+}
+
+// An end of the range: the number in the box as the program writes it (15 significant digits),
+// held exactly, so that the end's text on the curve is as short as the box's.
+std::optional<ExactDecimal> RangeEndIn(const QLineEdit* box) {
+  const std::optional<double> value = NumberIn(box);
+  return value ? WrittenDecimal(*value) : std::nullopt;
 }
 
 }  // namespace
@@ -133,7 +141,7 @@ CurveTab::CurveTab(TForm1& mainWindow, std::function<DesignFile()> currentDesign
   StepsBox = new QSpinBox(this);
   StepsBox->setRange(2, 1000);
   StepsBox->setValue(50);
-  StepsBox->setAccessibleName(QStringLiteral("点数"));
+  StepsBox->setAccessibleName(QStringLiteral("最多点数"));
   SpacingBox = new QComboBox(this);
   SpacingBox->addItems({QStringLiteral("线性"), QStringLiteral("对数")});
   SpacingBox->setAccessibleName(QStringLiteral("刻度"));
@@ -153,7 +161,7 @@ CurveTab::CurveTab(TForm1& mainWindow, std::function<DesignFile()> currentDesign
   range->addWidget(FromBox);
   range->addWidget(new QLabel(QStringLiteral("到"), this));
   range->addWidget(ToBox);
-  range->addWidget(new QLabel(QStringLiteral("点数"), this));
+  range->addWidget(new QLabel(QStringLiteral("最多点数"), this));
   range->addWidget(StepsBox);
   range->addWidget(SpacingBox);
   form->addRow(QStringLiteral("范围"), range);
@@ -184,11 +192,10 @@ CurveTab::CurveTab(TForm1& mainWindow, std::function<DesignFile()> currentDesign
           [this](std::size_t index, QPoint at) { QToolTip::showText(at, PointText(index), View); });
   connect(View, &ChartView::Clicked, this, [this](std::size_t index) { TakeValue(index); });
   connect(ExportButton, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出图片"), QString(),
-                                                      QStringLiteral("SVG (*.svg);;PNG (*.png)"), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
-    if (path.isEmpty()) return;
-    if (auto message = ExportChart(path)) {
+    const std::optional<QString> path = AskFileName(this, QStringLiteral("导出图片"), exportFolder_,
+                                                    QStringLiteral("SVG (*.svg);;PNG (*.png)"), FileDialogMode::Save);
+    if (!path) return;
+    if (auto message = ExportChart(*path)) {
       ApplicationMessageBox(*message, QStringLiteral("导出图片"), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
     }
   });
@@ -243,15 +250,15 @@ void CurveTab::Refresh() {
   if (FromBox->text().isEmpty() && ToBox->text().isEmpty()) SuggestRange();
   StatusLabel->clear();
   const char mark = CurrentDecimalMark();
-  const std::optional<double> from = NumberIn(FromBox);
-  const std::optional<double> to = NumberIn(ToBox);
+  const std::optional<ExactDecimal> from = RangeEndIn(FromBox);
+  const std::optional<ExactDecimal> to = RangeEndIn(ToBox);
   CurveRequest request;
   request.input = InputBox->currentIndex();
-  request.steps = StepsBox->value();
+  request.points = StepsBox->value();
   request.logarithmic = SpacingBox->currentIndex() == 1;
-  if (!from || !to || *from == *to) {
+  if (!from || !to || CompareValues(*from, *to) == 0) {
     StatusLabel->setText(QStringLiteral("请输入两个不同的数作为范围"));
-  } else if (request.logarithmic && !(*from > 0 && *to > 0)) {
+  } else if (request.logarithmic && !(from->mantissa > 0 && to->mantissa > 0)) {
     StatusLabel->setText(QStringLiteral("对数刻度的范围必须大于0"));
   }
   drawn_.clear();

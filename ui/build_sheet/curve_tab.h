@@ -67,6 +67,7 @@ class CurveTab : public QWidget {
   std::vector<CurveFigure> drawn_;    // those the chart draws
   std::vector<CurveDesign> designs_;
   plot::Chart chart_;
+  QString exportFolder_;  // where the last chart was saved, where the next is asked for
 };
 
 // Paints a chart and finds the design nearest the pointer.

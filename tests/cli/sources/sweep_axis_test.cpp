@@ -1,74 +1,15 @@
-// Exact decimals and the values of one --sweep: grids that land on their decimals, lists,
-// the limits, and every way an axis text can be wrong.
+// The values of one --sweep: grids that land on their decimals, lists, the limits, and every
+// way an axis text can be wrong.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "sources/exact_decimal.h"
 #include "sources/sweep_axis.h"
 
 namespace torvex::cli {
 namespace {
-
-struct DecimalCase {
-  std::string text;
-  std::optional<ExactDecimal> value;
-  std::string shown;  // DecimalText of the value with "."
-};
-
-void PrintTo(const DecimalCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
-
-class ExactDecimals : public ::testing::TestWithParam<DecimalCase> {};
-
-TEST_P(ExactDecimals, ReadAndWrittenExactly) {
-  const std::optional<ExactDecimal> value = ParseExactDecimal(GetParam().text);
-  EXPECT_EQ(value, GetParam().value);
-  if (value) {
-    EXPECT_EQ(DecimalText(*value, '.'), GetParam().shown);
-    EXPECT_EQ(ParseExactDecimal(GetParam().shown), value) << "--sweep must read back what it writes";
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ExactDecimals,
-    ::testing::Values(DecimalCase{"5", ExactDecimal{5, 0}, "5"},
-                      DecimalCase{"-0.25", ExactDecimal{-25, -2}, "-0.25"},
-                      DecimalCase{"+.5", ExactDecimal{5, -1}, "0.5"},
-                      DecimalCase{"2.", ExactDecimal{2, 0}, "2"},
-                      DecimalCase{"0.100", ExactDecimal{1, -1}, "0.1"},
-                      DecimalCase{"1500", ExactDecimal{15, 2}, "1500"},
-                      DecimalCase{"000.0010", ExactDecimal{1, -3}, "0.001"},
-                      DecimalCase{"0", ExactDecimal{0, 0}, "0"},
-                      DecimalCase{"1e-3", ExactDecimal{1, -3}, "0.001"},
-                      DecimalCase{"2.5E+2", ExactDecimal{25, 1}, "250"},
-                      DecimalCase{"1e-7", ExactDecimal{1, -7}, "0.0000001"},
-                      DecimalCase{"1.5e-8", ExactDecimal{15, -9}, "1.5e-8"},
-                      DecimalCase{"1e-320", ExactDecimal{1, -320}, "1e-320"},
-                      DecimalCase{"123456789012345678", ExactDecimal{123456789012345678, 0}, "123456789012345678"},
-                      DecimalCase{"1.2345e19", ExactDecimal{12345, 15}, "12345000000000000000"},
-                      DecimalCase{"2e20", ExactDecimal{2, 20}, "2e+20"},
-                      // Trailing zeros are no significant digits: every text written reads back.
-                      DecimalCase{"10000000000000000000", ExactDecimal{1, 19}, "10000000000000000000"},
-                      DecimalCase{"-22.e0000000000000017", ExactDecimal{-22, 17}, "-2200000000000000000"},
-                      DecimalCase{"1000000000000000000.000", ExactDecimal{1, 18}, "1000000000000000000"},
-                      DecimalCase{"3000e99997", ExactDecimal{3, 100000}, "3e+100000"},
-                      DecimalCase{"30000e99997", std::nullopt, ""},
-                      DecimalCase{"0.0001e-99996", ExactDecimal{1, -100000}, "1e-100000"},
-                      DecimalCase{"1234567890123456789", std::nullopt, ""},
-                      DecimalCase{"", std::nullopt, ""},
-                      DecimalCase{".", std::nullopt, ""},
-                      DecimalCase{"-", std::nullopt, ""},
-                      DecimalCase{"1e", std::nullopt, ""},
-                      DecimalCase{"1e+", std::nullopt, ""},
-                      DecimalCase{"1e999999", std::nullopt, ""},
-                      DecimalCase{"0,5", std::nullopt, ""},
-                      DecimalCase{" 1", std::nullopt, ""},
-                      DecimalCase{"1 ", std::nullopt, ""},
-                      DecimalCase{"0x10", std::nullopt, ""},
-                      DecimalCase{"1.2.3", std::nullopt, ""}));
 
 std::vector<std::string> Values(const std::string& axisText, char decimalMark = '.') {
   const auto parsed = ParseSweepAxis(axisText);

@@ -1,14 +1,30 @@
-#include "sources/exact_decimal.h"
+#include "exact_decimal.h"
 
+#include <cmath>
 #include <cstdlib>
 
-namespace torvex::cli {
+#include "number_text.h"
+
+namespace torvex {
 namespace {
 
 constexpr int kMaxDigits = 18;  // 10^18 - 1 fits a signed 64-bit mantissa
 constexpr int kMaxExponent = 100000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number of decimal digits of a mantissa's size; 0 has none.
+int DigitCount(unsigned __int128 size) {
+  int digits = 0;
+  for (; size != 0; size /= 10) ++digits;
+  return digits;
+}
+
+unsigned __int128 SizeOf(std::int64_t mantissa) {
+  // Through the wider type, so that the most negative mantissa has a size too.
+  const __int128 wide = mantissa;
+  return static_cast<unsigned __int128>(wide < 0 ? -wide : wide);
+}
 
 }  // namespace
 
@@ -119,4 +135,28 @@ std::optional<ExactDecimal> WithExponent(ExactDecimal value, int exponent) {
   return value;
 }
 
-}  // namespace torvex::cli
+std::strong_ordering CompareValues(ExactDecimal a, ExactDecimal b) {
+  const int signA = (a.mantissa > 0) - (a.mantissa < 0);
+  const int signB = (b.mantissa > 0) - (b.mantissa < 0);
+  if (signA != signB || signA == 0) return signA <=> signB;
+  unsigned __int128 sizeA = SizeOf(a.mantissa);
+  unsigned __int128 sizeB = SizeOf(b.mantissa);
+  const int digitsA = DigitCount(sizeA);
+  const int digitsB = DigitCount(sizeB);
+  // Leading digits first; at the same leading power both mantissas padded to 19 digits (a
+  // 64-bit mantissa has at most that many) compare digit by digit.
+  std::strong_ordering sizes = (a.exponent + digitsA) <=> (b.exponent + digitsB);
+  if (sizes == 0) {
+    for (int d = digitsA; d < 19; ++d) sizeA *= 10;
+    for (int d = digitsB; d < 19; ++d) sizeB *= 10;
+    sizes = sizeA <=> sizeB;
+  }
+  return signA > 0 ? sizes : 0 <=> sizes;
+}
+
+std::optional<ExactDecimal> WrittenDecimal(long double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  return ParseExactDecimal(FormatNumber(value, '.'));
+}
+
+}  // namespace torvex

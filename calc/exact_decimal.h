@@ -1,13 +1,14 @@
 // Decimal numbers held exactly, as an integer times a power of ten, so that a sweep's values
-// land on their decimal grid with no binary rounding in between.
+// and a curve's points land on their decimal grid with no binary rounding in between.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace torvex::cli {
+namespace torvex {
 
 // mantissa x 10^exponent.
 struct ExactDecimal {
@@ -36,4 +37,11 @@ std::string DecimalText(ExactDecimal value, char decimalMark);
 // ten), or nullopt when the exponent is larger or the mantissa would leave the 64-bit range.
 std::optional<ExactDecimal> WithExponent(ExactDecimal value, int exponent);
 
-}  // namespace torvex::cli
+// The order of the two values, whatever exponents they are written with: 25e-1 equals 2.5.
+std::strong_ordering CompareValues(ExactDecimal a, ExactDecimal b);
+
+// The value FormatNumber writes for value, held exactly: at most 15 significant digits, what
+// a box shows after the program wrote the number into it. nullopt for an infinity or a NaN.
+std::optional<ExactDecimal> WrittenDecimal(long double value);
+
+}  // namespace torvex
