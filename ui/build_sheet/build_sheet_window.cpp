@@ -37,7 +37,6 @@
 #include "file_identity.h"
 #include "material.h"
 #include "number_text.h"
-#include "radio_group.h"
 #include "readable_number.h"
 #include "window_placement.h"
 #include "suggest_cores.h"
@@ -153,7 +152,7 @@ BuildSheetWindow::BuildSheetWindow(TForm1& mainWindow, QString applicationTitle)
   connect(PrintButton, &QPushButton::clicked, this, &BuildSheetWindow::Print);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   // A calculation in the main window, whatever it finds, is what the sheet follows.
-  connect(main_.Button1, &QPushButton::clicked, this, &BuildSheetWindow::Recalculate);
+  main_.OnCalculated(this, [this] { Recalculate(); });
 
   resize(1060, 700);
   PlaceCentred(this);
@@ -264,8 +263,8 @@ QWidget* BuildSheetWindow::BuildFigures() {
 
 DesignFile BuildSheetWindow::CurrentDesign() const {
   DesignFile file;
-  file.topology = std::string(DescriptionOf(TopologyFromItemIndex(main_.RadioGroup1->ItemIndex())).name);
-  for (int box = 1; box <= kInputCount; ++box) file.inputs[box - 1] = main_.Edit(box)->text().toStdString();
+  file.topology = std::string(DescriptionOf(main_.CurrentTopology()).name);
+  for (int input = 0; input < kInputCount; ++input) file.inputs[input] = main_.InputText(input).toStdString();
   file.decimalMark = CurrentDecimalMark();
   BuildChoiceTexts choices;
   if (const QString custom = Cores->CustomText(); !custom.isEmpty()) {
@@ -337,7 +336,7 @@ void BuildSheetWindow::ShowBuilt(const BuiltDesign& built) {
   if (built.coreAreaDiffers) {
     ShowStatus(QStringLiteral("按所选磁芯 %1 的 Ae = %2 mm² 计算; 主窗口的磁芯截面积为 %3 cm²。")
                    .arg(FromUtf8(built.coreName), Short(built.core.EffectiveArea, mark),
-                        main_.Edit(winding::CoreAreaInput() + 1)->text()),
+                        main_.InputText(winding::CoreAreaInput())),
                QStringLiteral("#9a6000"));
     TakeAeButton->setVisible(true);
   } else {
@@ -413,8 +412,7 @@ void BuildSheetWindow::ShowBuilt(const BuiltDesign& built) {
 void BuildSheetWindow::GoBack() {
   const auto* complaint = std::get_if<InputComplaint>(&outcome_);
   if (!complaint) return;
-  main_.raise();
-  main_.FocusBox(complaint->box);
+  main_.ShowBox(complaint->box);
 }
 
 void BuildSheetWindow::TakeCoreArea() {
@@ -422,14 +420,13 @@ void BuildSheetWindow::TakeCoreArea() {
   if (!built) return;
   const int box = winding::CoreAreaInput() + 1;
   const QString question = QStringLiteral("把主窗口的\"%1\"由 %2 改为 %3 并重新计算?")
-                               .arg(FromUtf8(kInputs[box - 1].caption), main_.Edit(box)->text(),
+                               .arg(FromUtf8(kInputs[box - 1].caption), main_.InputText(box - 1),
                                     FromUtf8(built->coreAreaText));
   if (ApplicationMessageBox(question, QStringLiteral("采用磁芯的Ae"), QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::Yes, QMessageBox::Question) != QMessageBox::Yes) {
     return;
   }
-  main_.Edit(box)->setText(FromUtf8(built->coreAreaText));
-  main_.Button1->click();
+  main_.ChangeInput(box - 1, FromUtf8(built->coreAreaText));
 }
 
 void BuildSheetWindow::Suggest() {
@@ -503,9 +500,8 @@ std::optional<QString> BuildSheetWindow::OpenFile(const QString& path) {
         .arg(path, FromUtf8(kInputs[box - 1].caption), FromUtf8(EchoedText(texts[box - 1])));
   }
 
-  // Everything is read: only now do the two windows change.
-  main_.RadioGroup1->SetItemIndex(static_cast<int>(*topology));
-  for (int box = 1; box <= kInputCount; ++box) main_.Edit(box)->setText(FromUtf8(texts[box - 1]));
+  // Everything is read: only now do the two windows change, the sheet's choices first so that
+  // the main window's calculation finds them.
   BuildChoiceTexts choices = design.build.value_or(BuildChoiceTexts{});
   for (DesignOutputTexts& output : choices.outputs) {
     output.volts = WithMark(output.volts, design.decimalMark, mark);
@@ -515,7 +511,9 @@ std::optional<QString> BuildSheetWindow::OpenFile(const QString& path) {
   if (choices.ambient) choices.ambient = WithMark(*choices.ambient, design.decimalMark, mark);
   if (choices.hotSpot) choices.hotSpot = WithMark(*choices.hotSpot, design.decimalMark, mark);
   ApplyChoices(choices);
-  main_.Button1->click();
+  std::array<QString, kInputCount> boxes;
+  for (int input = 0; input < kInputCount; ++input) boxes[input] = FromUtf8(texts[input]);
+  main_.Replace(*topology, boxes);
   Recalculate();
   designPath_ = path;
   keptDesign_ = CurrentDesign();

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "build_sheet/file_dialog.h"
+#include "build_sheet/main_window_design.h"
 #include "built_design.h"
 #include "design_file.h"
 
@@ -104,7 +105,7 @@ class BuildSheetWindow : public QWidget {
   void AskReport();
   void Print();
 
-  TForm1& main_;
+  MainWindowDesign main_;
   const QString applicationTitle_;
   BuiltDesignOutcome outcome_;
   QString lastFolder_;

@@ -16,18 +16,17 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "Unit1.h"
 #include "application_message_box.h"
 #include "build_sheet/file_dialog.h"
 #include "chart_layout.h"
 #include "chart_module.h"
+#include "finite_number.h"
 #include "chart_texts.h"
 #include "decimal_mark_setting.h"
 #include "errors.h"
 #include "exact_decimal.h"
 #include "number_text.h"
 #include "paint_chart.h"
-#include "radio_group.h"
 
 namespace torvex {
 namespace {
@@ -50,21 +49,15 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 // The size a saved chart gets, whatever the window's.
 constexpr QSize kExportSize(960, 600);
 
-// A number typed in a box of this tab, read as the main window reads its boxes.
-std::optional<double> NumberIn(const QLineEdit* box) {
-  try {
-    const long double value = ParseNumber(box->text().trimmed().toStdString(), CurrentDecimalMark());
-    if (!std::isfinite(static_cast<double>(value))) return std::nullopt;
-    return static_cast<double>(value);
-  } catch (const EConvertError&) {
-    return std::nullopt;
-  }
+// A number typed in a box, read as the main window reads its boxes.
+std::optional<double> NumberIn(const QString& text) {
+  return FiniteNumber(text.trimmed().toStdString(), CurrentDecimalMark());
 }
 
 // An end of the range: the number in the box as the program writes it (15 significant digits),
 // held exactly, so that the end's text on the curve is as short as the box's.
 std::optional<ExactDecimal> RangeEndIn(const QLineEdit* box) {
-  const std::optional<double> value = NumberIn(box);
+  const std::optional<double> value = NumberIn(box->text());
   return value ? WrittenDecimal(*value) : std::nullopt;
 }
 
@@ -128,7 +121,7 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event) {
   if (const auto index = PointAt(event->position())) emit Clicked(*index);
 }
 
-CurveTab::CurveTab(TForm1& mainWindow, std::function<DesignFile()> currentDesign, QWidget* parent)
+CurveTab::CurveTab(MainWindowDesign& mainWindow, std::function<DesignFile()> currentDesign, QWidget* parent)
     : QWidget(parent), main_(mainWindow), currentDesign_(std::move(currentDesign)) {
   InputBox = new QComboBox(this);
   InputBox->setAccessibleName(QStringLiteral("变化的已知条件"));
@@ -203,7 +196,7 @@ CurveTab::CurveTab(TForm1& mainWindow, std::function<DesignFile()> currentDesign
 
 // Half to twice the main window's value, a range around the design that is easy to read.
 void CurveTab::SuggestRange() {
-  const QString text = main_.Edit(InputBox->currentIndex() + 1)->text();
+  const QString text = main_.InputText(InputBox->currentIndex());
   std::optional<double> value;
   try {
     value = static_cast<double>(ParseNumber(text.trimmed().toStdString(), CurrentDecimalMark()));
@@ -218,7 +211,7 @@ void CurveTab::SuggestRange() {
 
 void CurveTab::FillFigureBoxes() {
   const DesignFile design = currentDesign_();
-  const Topology topology = TopologyFromItemIndex(main_.RadioGroup1->ItemIndex());
+  const Topology topology = main_.CurrentTopology();
   const bool withBuildOut = design.build && (design.build->core || design.build->coreShape || design.build->coreData);
   std::vector<CurveFigure> figures = CurveFigures(topology, withBuildOut);
   if (figures.size() == figures_.size() &&
@@ -282,7 +275,7 @@ void CurveTab::Refresh() {
 
   plot::Chart chart;
   chart.decimalMark = mark;
-  chart.title = std::string(DescriptionOf(TopologyFromItemIndex(main_.RadioGroup1->ItemIndex())).caption);
+  chart.title = std::string(DescriptionOf(main_.CurrentTopology()).caption);
   const plot::AxisScale xScale = request.logarithmic ? plot::AxisScale::Logarithmic : plot::AxisScale::Linear;
   chart.x = {std::string(kInputs[request.input].caption), "", xScale};
   chart.leftY = {drawn_.front().caption, "", plot::AxisScale::Linear};
@@ -305,7 +298,7 @@ void CurveTab::Refresh() {
   chart.note = plot::UnfinishedDesignsNote(withoutResult);
 
   // The main window's own design, where its box holds a number: the base is that design.
-  if (const std::optional<double> here = NumberIn(main_.Edit(request.input + 1))) {
+  if (const std::optional<double> here = NumberIn(main_.InputText(request.input))) {
     if (const std::optional<double> y = FigureValue(drawn_.front(), BuildDesign(base, mark))) {
       chart.marked = plot::MarkedPoint{*here, *y, plot::YAxisSide::Left, plot::CurrentDesignLabel()};
     }
@@ -333,13 +326,12 @@ bool CurveTab::TakeValue(std::size_t index) {
   const int box = InputBox->currentIndex() + 1;
   const QString value = FromUtf8(designs_[index].xText);
   const QString question = QStringLiteral("把主窗口的\"%1\"由 %2 改为 %3 并重新计算?")
-                               .arg(FromUtf8(kInputs[box - 1].caption), main_.Edit(box)->text(), value);
+                               .arg(FromUtf8(kInputs[box - 1].caption), main_.InputText(box - 1), value);
   if (ApplicationMessageBox(question, QStringLiteral("采用曲线上的值"), QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::Yes, QMessageBox::Question) != QMessageBox::Yes) {
     return false;
   }
-  main_.Edit(box)->setText(value);
-  main_.Button1->click();
+  main_.ChangeInput(box - 1, value);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "chart.h"
+#include "build_sheet/main_window_design.h"
 #include "design_curve.h"
 
 class QComboBox;
@@ -22,14 +23,13 @@ class QSpinBox;
 namespace torvex {
 
 class ChartView;
-class TForm1;
 
 class CurveTab : public QWidget {
   Q_OBJECT
 
  public:
   // currentDesign: the main window's texts with the sheet's choices, as a file would keep them.
-  CurveTab(TForm1& mainWindow, std::function<DesignFile()> currentDesign, QWidget* parent = nullptr);
+  CurveTab(MainWindowDesign& mainWindow, std::function<DesignFile()> currentDesign, QWidget* parent = nullptr);
 
   // Draws the curve again from the main window and the choices here.
   void Refresh();
@@ -61,7 +61,7 @@ class CurveTab : public QWidget {
   void FillFigureBoxes();
   void SuggestRange();
 
-  TForm1& main_;
+  MainWindowDesign& main_;
   std::function<DesignFile()> currentDesign_;
   std::vector<CurveFigure> figures_;  // those the boxes offer
   std::vector<CurveFigure> drawn_;    // those the chart draws
