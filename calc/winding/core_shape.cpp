@@ -118,26 +118,26 @@ std::variant<CoreParameters, ShapeComplaint> CheckShell(const Letters& l) {
   return CoreParameters{};
 }
 
-std::variant<CoreParameters, ShapeComplaint> ECore(const Letters& l) {
-  if (auto check = CheckShell(l); std::holds_alternative<ShapeComplaint>(check)) return check;
+// E and EFD: a rectangular centre leg F wide and legDepth deep, outer legs and yokes the core's
+// whole depth C; an E core's leg is as deep as the core, an EFD's flat leg is F2 deep.
+CoreParameters RectangularLegShell(const Letters& l, double legDepth) {
   const double A = l["A"], B = l["B"], C = l["C"], D = l["D"], E = l["E"], F = l["F"];
   const double outerWidth = (A - E) / 2, yoke = B - D;
-  CoreParameters p = ShellParameters({C * F, F / 2, 2 * outerWidth * C, outerWidth, yoke,
+  CoreParameters p = ShellParameters({F * legDepth, F / 2, 2 * outerWidth * C, outerWidth, yoke,
                                       2 * yoke * C, D, (E - F) / 2});
-  FormerAllowance(p, (E - F) / 2, 2 * D, 2 * (F + C) + 8 * kFormerWallMm);
+  FormerAllowance(p, (E - F) / 2, 2 * D, 2 * (F + legDepth) + 8 * kFormerWallMm);
   return p;
 }
 
-// EFD: a flat centre leg F wide and F2 deep in a core C deep; outer legs and yokes as an E core.
+std::variant<CoreParameters, ShapeComplaint> ECore(const Letters& l) {
+  if (auto check = CheckShell(l); std::holds_alternative<ShapeComplaint>(check)) return check;
+  return RectangularLegShell(l, l["C"]);
+}
+
 std::variant<CoreParameters, ShapeComplaint> EfdCore(const Letters& l) {
   if (auto check = CheckShell(l); std::holds_alternative<ShapeComplaint>(check)) return check;
-  const double A = l["A"], B = l["B"], C = l["C"], D = l["D"], E = l["E"], F = l["F"], F2 = l["F2"];
-  if (!(F2 < C)) return MustBeLess("F2", "centre leg depth", F2, "C", "core depth", C);
-  const double outerWidth = (A - E) / 2, yoke = B - D;
-  CoreParameters p = ShellParameters({F * F2, F / 2, 2 * outerWidth * C, outerWidth, yoke,
-                                      2 * yoke * C, D, (E - F) / 2});
-  FormerAllowance(p, (E - F) / 2, 2 * D, 2 * (F + F2) + 8 * kFormerWallMm);
-  return p;
+  if (!(l["F2"] < l["C"])) return MustBeLess("F2", "centre leg depth", l["F2"], "C", "core depth", l["C"]);
+  return RectangularLegShell(l, l["F2"]);
 }
 
 // ETD: a round centre leg of diameter F; the outer legs' inner faces are the arc of the round
