@@ -1,4 +1,4 @@
-// The symbols of the inputs and results, and a topology's formulas gathered in slot order.
+// A topology's formulas gathered in slot order, with the symbols of the inputs and results.
 #include "design_formulas.h"
 
 #include <algorithm>
@@ -13,41 +13,6 @@ namespace torvex {
 
 namespace {
 
-// Short symbols, as textbooks and datasheets write them, where the window's captions use a
-// letter that reads as something else (its "Ip" for the current density, "q" for the duty).
-constexpr std::array<std::pair<std::string_view, std::string_view>, kInputCount + kResultCount> kSymbols{{
-    {"UinMin", "UinMin"},
-    {"UinMax", "UinMax"},
-    {"Pout", "Po"},
-    {"FreqKHz", "f"},
-    {"CurrentDensity", "J"},
-    {"FillFactor", "Ku"},
-    {"DeltaB", "ΔB"},
-    {"DutyMax", "Dmax"},
-    {"CoreArea", "Ae"},
-    {"Efficiency", "η"},
-    {"UdcMin", "UdcMin"},
-    {"UdcMax", "UdcMax"},
-    {"FluxPeak", "Bmax"},
-    {"TonMax", "Ton"},
-    {"Period", "T"},
-    {"CoreConstant", "WS"},
-    {"WindowArea", "Aw"},
-    {"Turns", "N"},
-    {"AirGap", "lg"},
-    {"Inductance", "L"},
-    {"PeakCurrent", "Ipk"},
-    {"RmsCurrent", "Irms"},
-    {"WireArea", "Scu"},
-    {"WireDiameter", "d"},
-}};
-
-FormulaTerm Term(std::string_view name, double value) {
-  const auto row = std::ranges::find(kSymbols, name, &std::pair<std::string_view, std::string_view>::first);
-  if (row == kSymbols.end()) throw std::logic_error("no formula symbol for " + std::string(name));
-  return {std::string(name), std::string(row->second), value};
-}
-
 std::string_view UnitOf(ResultField field) {
   const auto column = std::ranges::find(kResultColumns, field, &ResultColumn::field);
   return column == kResultColumns.end() ? std::string_view() : column->unit;
@@ -57,9 +22,13 @@ std::string_view UnitOf(ResultField field) {
 
 std::vector<FormulaTerm> DesignTerms(const DesignInputs& inputs, const DesignResults& results) {
   std::vector<FormulaTerm> terms;
-  terms.reserve(kSymbols.size());
-  for (const InputDescription& input : kInputs) terms.push_back(Term(input.column, inputs.*input.field));
-  for (const ResultColumn& column : kResultColumns) terms.push_back(Term(column.name, results.*column.field));
+  terms.reserve(kInputCount + kResultCount);
+  for (const InputDescription& input : kInputs) {
+    terms.push_back({std::string(input.column), std::string(input.symbol), inputs.*input.field});
+  }
+  for (const ResultColumn& column : kResultColumns) {
+    terms.push_back({std::string(column.name), std::string(column.symbol), results.*column.field});
+  }
   return terms;
 }
 

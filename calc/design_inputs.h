@@ -37,6 +37,9 @@ struct InputDescription {
   double upperBound;
   std::string_view emptyComplaint;
   std::string_view rejectedComplaint;
+  // Its letter in formulas, as textbooks and datasheets write it where the caption's letter reads
+  // as something else ("Ip" for the current density, "q" for the duty): "J", "Dmax".
+  std::string_view symbol;
 };
 
 // In box order: kInputs[0] is Edit1.

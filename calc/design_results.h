@@ -37,26 +37,27 @@ struct ResultColumn {
   std::string_view name;  // as reports and CSV headers name it
   std::string_view unit;
   ResultField field;
+  std::string_view symbol;  // its letter in formulas: "Ipk", "lg"
 };
 
 inline constexpr int kResultCount = 14;
 
 // Every named result, in the order reports list them.
 inline constexpr std::array<ResultColumn, kResultCount> kResultColumns{{
-    {"UdcMin", "V", &DesignResults::UdcMin},
-    {"UdcMax", "V", &DesignResults::UdcMax},
-    {"FluxPeak", "T", &DesignResults::FluxPeak},
-    {"TonMax", "us", &DesignResults::TonMax},
-    {"Period", "us", &DesignResults::Period},
-    {"CoreConstant", "cm4", &DesignResults::CoreConstant},
-    {"WindowArea", "cm2", &DesignResults::WindowArea},
-    {"Turns", "turns", &DesignResults::Turns},
-    {"AirGap", "mm", &DesignResults::AirGap},
-    {"Inductance", "uH", &DesignResults::Inductance},
-    {"PeakCurrent", "A", &DesignResults::PeakCurrent},
-    {"RmsCurrent", "A", &DesignResults::RmsCurrent},
-    {"WireArea", "mm2", &DesignResults::WireArea},
-    {"WireDiameter", "mm", &DesignResults::WireDiameter},
+    {"UdcMin", "V", &DesignResults::UdcMin, "UdcMin"},
+    {"UdcMax", "V", &DesignResults::UdcMax, "UdcMax"},
+    {"FluxPeak", "T", &DesignResults::FluxPeak, "Bmax"},
+    {"TonMax", "us", &DesignResults::TonMax, "Ton"},
+    {"Period", "us", &DesignResults::Period, "T"},
+    {"CoreConstant", "cm4", &DesignResults::CoreConstant, "WS"},
+    {"WindowArea", "cm2", &DesignResults::WindowArea, "Aw"},
+    {"Turns", "turns", &DesignResults::Turns, "N"},
+    {"AirGap", "mm", &DesignResults::AirGap, "lg"},
+    {"Inductance", "uH", &DesignResults::Inductance, "L"},
+    {"PeakCurrent", "A", &DesignResults::PeakCurrent, "Ipk"},
+    {"RmsCurrent", "A", &DesignResults::RmsCurrent, "Irms"},
+    {"WireArea", "mm2", &DesignResults::WireArea, "Scu"},
+    {"WireDiameter", "mm", &DesignResults::WireDiameter, "d"},
 }};
 
 }  // namespace torvex

@@ -147,5 +147,15 @@ TEST(DesignFormulas, OneFormulaPerComputedResult) {
   }
 }
 
+// A formula reads by its letters: every input and result has one, and no two share it.
+TEST(DesignFormulas, EveryInputAndResultHasItsOwnSymbol) {
+  std::vector<std::string_view> symbols;
+  for (const InputDescription& input : kInputs) symbols.push_back(input.symbol);
+  for (const ResultColumn& column : kResultColumns) symbols.push_back(column.symbol);
+  for (const std::string_view symbol : symbols) EXPECT_FALSE(symbol.empty());
+  std::ranges::sort(symbols);
+  EXPECT_EQ(std::ranges::adjacent_find(symbols), symbols.end());
+}
+
 }  // namespace
 }  // namespace torvex
