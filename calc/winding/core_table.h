@@ -21,7 +21,7 @@ struct CoreTableRow {
   std::string_view source;
 };
 
-// Defined in the source the build generates from cores.tsv (embed_core_table.cmake).
+// Defined in the source the build generates from cores.tsv (tsv_to_cpp.cmake).
 std::span<const CoreTableRow> CoreTableRows();
 
 }  // namespace torvex::winding
