@@ -93,7 +93,7 @@ std::optional<std::string> WriteChart(const std::string& path, const Chart& char
     return "cannot write the chart '" + path + "': the PNG encoder failed";
   }
   if (auto failure = SaveFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-    return "cannot write the chart: " + *failure;
+    return "cannot write the chart: " + SaveFailureText(*failure);
   }
   return std::nullopt;
 }

@@ -265,7 +265,7 @@ void StartChecksTest::WritesAReportWithoutADisplay_data() {
   QTest::newRow("report over the design by another name")
       << flybackOnEtd29 << "../" + QStringLiteral("%1/design.json") << 64 << "^torvex: [^\\n]*设计文件 FILE[^\\n]*\\n$";
   // A folder is never replaced by a file.
-  QTest::newRow("report over a folder") << flybackOnEtd29 << "." << 73 << "^torvex: [^\\n]*folder[^\\n]*\\n$";
+  QTest::newRow("report over a folder") << flybackOnEtd29 << "." << 73 << "^torvex: [^\\n]*文件夹[^\\n]*\\n$";
 }
 
 // The report is drawn without any display, and a bad design leaves no file behind.

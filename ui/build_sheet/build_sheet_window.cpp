@@ -530,7 +530,7 @@ void BuildSheetWindow::keyPressEvent(QKeyEvent* event) {
 
 std::optional<QString> BuildSheetWindow::SaveFile(const QString& path) {
   if (auto failure = SaveFileAtomically(path.toStdString(), DesignFileText(CurrentDesign()))) {
-    return QStringLiteral("无法保存 %1: %2").arg(path, FromUtf8(*failure));
+    return QStringLiteral("无法保存 %1: %2").arg(path, FromUtf8(SaveFailureChineseText(*failure)));
   }
   designPath_ = path;
   keptDesign_ = CurrentDesign();

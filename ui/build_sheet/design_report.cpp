@@ -338,7 +338,7 @@ std::optional<QString> WriteDesignReport(const QString& path, const ReportConten
   // Written in memory first, so that the file is either the whole report or untouched.
   const QByteArray bytes = DesignReportPdf(content);
   if (auto failure = SaveFileAtomically(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-    return QStringLiteral("无法写入 %1: %2").arg(path, FromUtf8(*failure));
+    return QStringLiteral("无法写入 %1: %2").arg(path, FromUtf8(SaveFailureChineseText(*failure)));
   }
   return std::nullopt;
 }

@@ -24,6 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The save, with what failed as torvex-calc says it.
+std::optional<std::string> SavedOrWhy(const std::string& path, std::string_view text) {
+  const std::optional<SaveFailure> failure = SaveFileAtomically(path, text);
+  return failure ? std::optional(SaveFailureText(*failure)) : std::nullopt;
+}
+
 class AtomicSave : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,7 +61,7 @@ class AtomicSave : public ::testing::Test {
 
 TEST_F(AtomicSave, CreatesANewFile) {
   const fs::path path = folder_ / "design.json";
-  EXPECT_EQ(SaveFileAtomically(path.string(), "{}\n"), std::nullopt);
+  EXPECT_EQ(SavedOrWhy(path.string(), "{}\n"), std::nullopt);
   EXPECT_EQ(Contents(path), "{}\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"design.json"});
 }
@@ -64,7 +70,7 @@ TEST_F(AtomicSave, ReplacesAnOldFileAndKeepsItsPermissions) {
   const fs::path path = folder_ / "design.json";
   Write(path, "old, and longer than the new text");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(SaveFileAtomically(path.string(), "new"), std::nullopt);
+  EXPECT_EQ(SavedOrWhy(path.string(), "new"), std::nullopt);
   EXPECT_EQ(Contents(path), "new");
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Names(), std::vector<std::string>{"design.json"});
@@ -80,7 +86,7 @@ TEST_F(AtomicSave, LeavesTheOldFileWhenTheWriteFails) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    const std::optional<std::string> problem = SaveFileAtomically(path.string(), std::string(100000, 'x'));
+    const std::optional<std::string> problem = SavedOrWhy(path.string(), std::string(100000, 'x'));
     const bool saysWrite = problem && problem->starts_with("cannot write '" + (path.parent_path() / ".torvex-").string());
     std::_Exit(saysWrite ? 0 : 1);
   }
@@ -97,7 +103,7 @@ TEST_F(AtomicSave, RefusesAFolderAndLeavesNothingBehind) {
   const fs::path path = folder_ / "design.json";
   fs::create_directory(path);
   Write(path / "inside", "old");
-  EXPECT_EQ(SaveFileAtomically(path.string(), "new"),
+  EXPECT_EQ(SavedOrWhy(path.string(), "new"),
             "cannot save to '" + path.string() + "': it is a folder, which a save never replaces");
   EXPECT_TRUE(fs::is_directory(path));
   EXPECT_EQ(Contents(path / "inside"), "old");
@@ -110,7 +116,7 @@ TEST_F(AtomicSave, SavesTheFileALinkLeadsTo) {
   const fs::path link = folder_ / "report.pdf";
   Write(target, "old");
   fs::create_symlink("real.pdf", link);
-  EXPECT_EQ(SaveFileAtomically(link.string(), "new"), std::nullopt);
+  EXPECT_EQ(SavedOrWhy(link.string(), "new"), std::nullopt);
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Contents(target), "new");
   EXPECT_EQ(Names(), (std::vector<std::string>{"real.pdf", "report.pdf"}));
@@ -119,7 +125,7 @@ TEST_F(AtomicSave, SavesTheFileALinkLeadsTo) {
 TEST_F(AtomicSave, RefusesALinkThatLeadsNowhere) {
   const fs::path link = folder_ / "report.pdf";
   fs::create_symlink("missing.pdf", link);
-  const std::optional<std::string> problem = SaveFileAtomically(link.string(), "new");
+  const std::optional<std::string> problem = SavedOrWhy(link.string(), "new");
   ASSERT_TRUE(problem.has_value());
   EXPECT_TRUE(problem->starts_with("cannot save to '" + link.string() + "': it is a symbolic link that leads to no file"))
       << *problem;
@@ -134,7 +140,7 @@ TEST_F(AtomicSave, WritesThroughAPipe) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  EXPECT_EQ(SaveFileAtomically(fifo.string(), "through the pipe"), std::nullopt);
+  EXPECT_EQ(SavedOrWhy(fifo.string(), "through the pipe"), std::nullopt);
   char received[64] = {};
   const ssize_t count = ::read(reader, received, sizeof received);
   ::close(reader);
@@ -146,9 +152,9 @@ TEST_F(AtomicSave, WritesThroughAPipe) {
 // The system's devices are written through, never replaced by a file: a save by root to
 // /dev/null once turned it into a regular file. /dev/full takes no bytes, and says so.
 TEST_F(AtomicSave, WritesThroughADeviceAndReportsOneThatIsFull) {
-  EXPECT_EQ(SaveFileAtomically("/dev/null", "discarded"), std::nullopt);
+  EXPECT_EQ(SavedOrWhy("/dev/null", "discarded"), std::nullopt);
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
-  EXPECT_EQ(SaveFileAtomically("/dev/full", "too much"), "cannot write '/dev/full': No space left on device");
+  EXPECT_EQ(SavedOrWhy("/dev/full", "too much"), "cannot write '/dev/full': No space left on device");
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
@@ -156,7 +162,7 @@ TEST_F(AtomicSave, WritesThroughADeviceAndReportsOneThatIsFull) {
 // still saves.
 TEST_F(AtomicSave, SavesANameOfTheLongestLength) {
   const std::string name(NAME_MAX, 'n');
-  EXPECT_EQ(SaveFileAtomically((folder_ / name).string(), "long"), std::nullopt);
+  EXPECT_EQ(SavedOrWhy((folder_ / name).string(), "long"), std::nullopt);
   EXPECT_EQ(Contents(folder_ / name), "long");
   EXPECT_EQ(Names(), std::vector<std::string>{name});
 }
@@ -166,7 +172,7 @@ TEST_F(AtomicSave, ReportsAFolderThatCannotBeWritten) {
   const fs::path path = folder_ / "design.json";
   Write(path, "old");
   fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
-  const std::optional<std::string> problem = SaveFileAtomically(path.string(), "new");
+  const std::optional<std::string> problem = SavedOrWhy(path.string(), "new");
   ASSERT_TRUE(problem.has_value());
   EXPECT_EQ(*problem, "cannot create a file beside '" + path.string() + "': Permission denied");
   fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
@@ -176,9 +182,30 @@ TEST_F(AtomicSave, ReportsAFolderThatCannotBeWritten) {
 
 TEST_F(AtomicSave, ReportsAFolderThatDoesNotExist) {
   const fs::path path = folder_ / "missing" / "design.json";
-  EXPECT_EQ(SaveFileAtomically(path.string(), "new"),
+  EXPECT_EQ(SavedOrWhy(path.string(), "new"),
             "cannot create a file beside '" + path.string() + "': No such file or directory");
   EXPECT_TRUE(Names().empty());
+}
+
+// The windows say the same in Chinese, the system's reason too.
+TEST_F(AtomicSave, SaysWhatFailedInChineseForTheWindows) {
+  const fs::path folder = folder_ / "design.json";
+  fs::create_directory(folder);
+  const fs::path missing = folder_ / "missing" / "design.json";
+  const struct {
+    std::string path;
+    std::string text;
+  } cases[] = {
+      {"/dev/full", "无法写入 '/dev/full': 设备上没有空间"},
+      {folder.string(), "无法保存到 '" + folder.string() + "': 它是文件夹, 保存从不替换它"},
+      {missing.string(), "无法在 '" + missing.string() + "' 旁边建立文件: 文件夹不存在"},
+      {folder_.string() + "/", "无法保存到 '" + folder_.string() + "/': 它不是文件名"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<SaveFailure> failure = SaveFileAtomically(c.path, "new");
+    ASSERT_TRUE(failure.has_value()) << c.path;
+    EXPECT_EQ(SaveFailureChineseText(*failure), c.text);
+  }
 }
 
 }  // namespace
