@@ -89,6 +89,7 @@ class BuildSheetTest : public QObject {
   void CustomCoreTakesThePlaceOfTheList();
   void SavedDesignOpensIntoBothWindows();
   void RecordOfTheCommandLineOpensWithItsBuildOut();
+  void FileThatCannotBeOpenedIsSaidInChinese();
   void DamagedFileChangesNothing_data();
   void DamagedFileChangesNothing();
   void UnsavedDesignIsAskedAboutBeforeItIsLost();
@@ -407,6 +408,22 @@ void BuildSheetTest::RecordOfTheCommandLineOpensWithItsBuildOut() {
     QCOMPARE(kept.build->coreData.has_value(), c.key == QStringLiteral("core-data"));
     QCOMPARE(kept.build->coreShape.has_value(), c.key == QStringLiteral("core-shape"));
     QVERIFY(!sheet->HasUnsavedDesign());
+  }
+}
+
+// A file that cannot be opened is said in Chinese, the main window left as it was.
+void BuildSheetTest::FileThatCannotBeOpenedIsSaidInChinese() {
+  QTemporaryDir folder;
+  SheetOnExample on;
+  const QString missing = folder.filePath(QStringLiteral("missing.json"));
+  const struct {
+    QString path;
+    QString says;
+  } cases[] = {{missing, QStringLiteral("无法打开 %1: 文件不存在").arg(missing)},
+               {folder.path(), QStringLiteral("无法打开 %1: 它是文件夹").arg(folder.path())}};
+  for (const auto& c : cases) {
+    QCOMPARE(on.sheet->OpenFile(c.path), std::optional<QString>(c.says));
+    QCOMPARE(on.started->Edit(3)->text(), QString::fromUtf8(kFlybackExample[2]));
   }
 }
 
