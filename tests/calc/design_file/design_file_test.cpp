@@ -1,6 +1,7 @@
 // Design files: what DesignFileText writes reads back equal, records of torvex-calc read as
 // designs, and every damaged, truncated, foreign or newer file is refused with its place.
 #include "design_file.h"
+#include "saved_design.h"
 
 #include <gtest/gtest.h>
 
@@ -168,16 +169,10 @@ void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
 
 // The saved flyback with one change: text replaces the first occurrence of what.
 std::string Saved(std::string_view what = {}, std::string_view with = {}) {
-  std::string text = DesignFileText(Flyback());
-  if (!what.empty()) text.replace(text.find(what), what.size(), with);
-  return text;
+  return torvex::testing::WithReplaced(DesignFileText(Flyback()), what, with);
 }
 
-std::string SavedBuild(std::string_view build) {
-  std::string text = Saved();
-  text.insert(text.rfind('}'), std::string(",\n\"build\": ") + std::string(build));
-  return text;
-}
+std::string SavedBuild(std::string_view build) { return torvex::testing::WithBuildMember(Saved(), build); }
 
 class DesignFileProblems : public ::testing::TestWithParam<ProblemCase> {};
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "design_file.h"
+#include "saved_design.h"
 #include "design_options.h"
 #include "program_run.h"
 #include "test_names.h"
@@ -240,16 +241,10 @@ struct RefusalCase {
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Saved(std::string_view what = {}, std::string_view with = {}) {
-  std::string text = DesignFileText(FileOf(examples::kFlyback, "flyback"));
-  if (!what.empty()) text.replace(text.find(what), what.size(), with);
-  return text;
+  return torvex::testing::WithReplaced(DesignFileText(FileOf(examples::kFlyback, "flyback")), what, with);
 }
 
-std::string SavedBuild(std::string_view build) {
-  std::string text = Saved();
-  text.insert(text.rfind('}'), std::string(",\n\"build\": ") + std::string(build));
-  return text;
-}
+std::string SavedBuild(std::string_view build) { return torvex::testing::WithBuildMember(Saved(), build); }
 
 class DesignFileRefused : public ::testing::TestWithParam<RefusalCase> {};
 
