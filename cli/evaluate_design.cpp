@@ -22,13 +22,10 @@ BuildReport BuildOutOf(const DesignCalculated& calculated, const SourcedDesign& 
   choices.ambientCelsius = build.ambientCelsius;
   choices.hotSpotCelsius = build.hotSpotCelsius;
   report.outcome = winding::BuildOut(calculated, report.core->parameters, *report.material, choices);
-  report.request = build.request;
-  if (design.core) {
-    report.request.core = design.core->name;
-    report.request.coreShape.reset();
-    report.request.coreData.reset();
-  }
-  if (design.outputVoltsText) report.request.outputs.front().volts = std::string(*design.outputVoltsText);
+  // Pointed to, not copied: a sweep builds out every design, and only a record writes them.
+  report.request = &build.request;
+  report.coreSwept = design.core != nullptr;
+  report.firstOutputVolts = design.outputVoltsText;
   return report;
 }
 

@@ -217,7 +217,7 @@ std::string WarningText(const winding::BuildWarning& warning, char decimalMark) 
   const auto readable = [decimalMark](double value) { return ReadableNumber(value, decimalMark); };
   const std::string value = readable(warning.value);
   const std::string limit = readable(warning.limit);
-  const std::string margin = std::to_string(static_cast<int>(winding::kOutputPowerMargin * 100)) + "%";
+  const std::string margin = std::to_string(winding::kOutputPowerMarginPercent) + "%";
   switch (warning.kind) {
     case WarningKind::Saturation:
       return "饱和: 取整匝数后最小截面上的峰值磁通密度 " + value + " T 达到热点温度下的饱和磁通密度 " + limit + " T";

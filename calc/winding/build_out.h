@@ -109,7 +109,9 @@ enum class WarningKind {
 // The primary is sized for the design's Pout. Whether Pout was meant as the load's power or as
 // what the windings deliver with their rectifier drops, it lies between the two sums; outside
 // them by more than this share of Pout, the outputs ask for another transformer.
-inline constexpr double kOutputPowerMargin = 0.05;
+// Said in whole percent, as every message writes it.
+inline constexpr int kOutputPowerMarginPercent = 5;
+inline constexpr double kOutputPowerMargin = kOutputPowerMarginPercent / 100.0;
 
 struct BuildWarning {
   WarningKind kind;

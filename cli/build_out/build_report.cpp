@@ -15,7 +15,7 @@ std::vector<DesignWarning> WarningsOf(const winding::BuildOutResult& result, con
                                       char decimalMark) {
   using winding::WarningKind;
   const std::string name(material.name);
-  const std::string margin = std::to_string(static_cast<int>(winding::kOutputPowerMargin * 100));
+  const std::string margin = std::to_string(winding::kOutputPowerMarginPercent);
   std::vector<DesignWarning> warnings;
   for (const winding::BuildWarning& warning : result.warnings) {
     const std::string value = Number(warning.value, decimalMark);

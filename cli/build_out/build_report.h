@@ -2,6 +2,7 @@
 // words.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,11 @@ struct BuildReport {
   const CoreChoice* core = nullptr;  // the run's or the source's; valid while the design is written
   const winding::Material* material = nullptr;
   winding::BuildOutOutcome outcome;
-  BuildChoiceTexts request;  // the choices that made it, in a design file's words
+  // The run's choices in a design file's words, as given: a record keeps them. Where the source
+  // chose the core or the first output's voltage, that replaces the request's.
+  const BuildChoiceTexts* request = nullptr;
+  bool coreSwept = false;
+  std::optional<std::string_view> firstOutputVolts;
 };
 
 // The build-out's warnings as the checks word theirs: "saturation", "saturation-unknown", "fit",

@@ -153,7 +153,7 @@ std::string UsageText() {
                     "the core and the first output's voltage. Warnings: saturation, saturation-unknown, fit, "
                     "fill (the copper fills more of the window than the fill factor), core-loss, air-gap (the core "
                     "without a gap already falls short of the inductance), output-power (the outputs' load power is "
-                    "more than " + std::to_string(static_cast<int>(winding::kOutputPowerMargin * 100)) +
+                    "more than " + std::to_string(winding::kOutputPowerMarginPercent) +
                     " % above --pout, or their power with the rectifier drops more than that below it). A total loss whose core loss has no "
                     "estimate is unknown: empty in csv, null in json, a gap in charts. A winding of more than " +
                     std::to_string(winding::kMostTurns) + " turns or " + std::to_string(winding::kMostStrands) +

@@ -184,23 +184,24 @@ class JsonDesignWriter : public DesignWriter {
   // why there is no build-out), "windings" (per winding its name and figures), the figures of
   // the whole build-out (null where there is none) and "notes" on the estimates.
   static void WriteBuild(JsonWriter& json, const BuildReport& build) {
-    const BuildChoiceTexts& request = build.request;
+    const BuildChoiceTexts& request = *build.request;
     json.BeginObject();
     json.Key("core");
     json.String(build.core->name);
     json.Key("material");
     json.String(build.material->name);
     for (const auto& [key, text] : {std::pair{"core-shape", &request.coreShape}, std::pair{"core-data", &request.coreData}}) {
-      if (!*text) continue;
+      if (build.coreSwept || !*text) continue;
       json.Key(key);
       json.String(**text);
     }
     json.Key("outputs");
     json.BeginArray();
-    for (const DesignOutputTexts& output : request.outputs) {
+    for (std::size_t index = 0; index < request.outputs.size(); ++index) {
+      const DesignOutputTexts& output = request.outputs[index];
       json.BeginObject();
       json.Key("volts");
-      json.String(output.volts);
+      json.String(index == 0 && build.firstOutputVolts ? *build.firstOutputVolts : std::string_view(output.volts));
       json.Key("amps");
       json.String(output.amps);
       if (output.drop) {
